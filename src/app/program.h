@@ -1,0 +1,59 @@
+// The whole program: its state, its windows and the parts that act on them. Every part reaches
+// the others through this object; nothing in it knows which desktop or timer host it runs on.
+#pragma once
+
+#include "engine/copy_position.h"
+#include "engine/cursor_readers.h"
+#include "engine/form1.h"
+#include "engine/globals.h"
+#include "engine/glyph_finisher.h"
+#include "engine/glyph_starters.h"
+#include "engine/keyboard_primitives.h"
+#include "engine/queue_dispatcher.h"
+#include "engine/stroke_players.h"
+#include "engine/symbol_history.h"
+#include "engine/symbol_writer.h"
+#include "glyphs/glyph_library.h"
+#include "glyphs/glyph_loaders.h"
+#include "palette/form3.h"
+#include "palette/limits_dialog.h"
+#include "platform/desktop.h"
+#include "platform/toolkit/failure.h"
+#include "platform/toolkit/timer.h"
+
+namespace zembrin {
+
+class Program {
+ public:
+  Program(Desktop& desktop, TimerHost& timers, const GlyphLibrary& library);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Desktop& desktop;
+  TimerHost& timers;
+  const GlyphLibrary& library;
+
+  Globals g;
+  Form1 form1;
+  Form3 form3;
+  Form4 form4;
+  Form5 form5;
+
+  KeyboardPrimitives keyboard;
+  CursorReaders cursor;
+  SymbolHistory history;
+  CopyPosition copy_position;
+  GlyphStarters starters;
+  StrokePlayers players;
+  GlyphFinisher finisher;
+  QueueDispatcher dispatcher;
+
+  // The symbol writers, set once they exist.
+  SymbolWriter* writer = nullptr;
+
+  // Copies table `number` into the working glyph with the ten-step or the twenty-step loader.
+  void LoadGlyph11(int number);
+  void LoadGlyph21(int number);
+};
+
+}  // namespace zembrin

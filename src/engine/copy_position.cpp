@@ -1,0 +1,59 @@
+#include "engine/copy_position.h"
+
+#include "app/program.h"
+
+namespace zembrin {
+
+namespace {
+const std::string kNoTag;
+}  // namespace
+
+std::string MakeRecordRef(int index, const std::string& case_flag) {
+  return "5" + DecimalText(index) + case_flag;
+}
+
+std::optional<int> RecordRefIndex(const std::string& tag) {
+  if (tag.empty() || tag[0] != '5') return std::nullopt;
+  if (tag.size() < 3) throw TickFailure("tag without an index: " + tag);
+  const std::string index = tag.substr(1, tag.size() - 2);
+  for (char c : index) {
+    if (c < '0' || c > '9') throw TickFailure("tag index is not a number: " + tag);
+  }
+  if (index.size() > 5) throw TickFailure("tag index out of range: " + tag);
+  const int k = std::stoi(index);
+  if (k > kHistoryLast) throw TickFailure("tag index out of range: " + tag);
+  return k;
+}
+
+const std::string& TagAt(const std::vector<std::string>& tags, int position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= tags.size()) return kNoTag;
+  return tags[static_cast<std::size_t>(position)];
+}
+
+void SetTagAt(std::vector<std::string>& tags, int position, std::string tag) {
+  if (position < 0) throw TickFailure("negative queue position");
+  const auto slot = static_cast<std::size_t>(position);
+  if (slot >= tags.size()) tags.resize(slot + 1);
+  tags[slot] = std::move(tag);
+}
+
+void CopyPosition::ObrabotkaList2() {
+  Globals& g = p_.g;
+  const int position = p_.form1.List1.ListIndex();
+  if (g.StoredStepping == 1) {
+    const std::optional<int> k = RecordRefIndex(TagAt(g.StoredRef, position));
+    if (k) {
+      const auto slot = static_cast<std::size_t>(*k);
+      p_.desktop.SetCursorPos(g.StoredX[slot], g.StoredY[slot]);
+    }
+    g.StoredStepping = 0;
+    return;
+  }
+  const std::optional<int> k = RecordRefIndex(TagAt(g.CopyRef, position));
+  if (k) {
+    const auto slot = static_cast<std::size_t>(*k);
+    p_.desktop.SetCursorPos(g.HistX[slot] + g.CopyOffsetX, g.HistY[slot] + g.CopyOffsetY);
+  }
+}
+
+}  // namespace zembrin

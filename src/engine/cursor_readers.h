@@ -1,0 +1,27 @@
+// The way from the cursor back to the pen, two readers that leave the pen alone, and the click.
+#pragma once
+
+namespace zembrin {
+
+class Program;
+
+class CursorReaders {
+ public:
+  explicit CursorReaders(Program& program) : p_(program) {}
+
+  // CurX, CurY := the cursor position.
+  void ReadPen();
+  // CheckX, CheckY := the cursor position.
+  void ReadCheck();
+  // HoverX, HoverY := the cursor position.
+  void ReadHover();
+  // Cursor to (x, y), then a left press and release there, with nothing in between.
+  void MoveAndClick(int x, int y);
+
+ private:
+  // Fills CursorPoint; a failed query leaves it as the last good one left it.
+  void Query();
+  Program& p_;
+};
+
+}  // namespace zembrin

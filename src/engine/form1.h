@@ -1,0 +1,62 @@
+// The main window model: its controls, named as the program names them, and its own fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/timer.h"
+
+namespace zembrin {
+
+class Form1 : public Form {
+ public:
+  explicit Form1(TimerHost& host);
+
+  // The symbol queue: item codes and case flags at the same indices.
+  ListBox List1;
+  ListBox List2;
+
+  Timer Timer1;         // the queue dispatcher, 20 ms, on from start-up
+  Timer Timer2;         // the two-stroke player
+  Timer Timer3;         // the one-stroke player
+  Timer Timer4;         // the glyph finisher, one tick
+  Timer Timer5;         // the twenty-step player
+  Timer timerNovaDrob;  // the fraction window, 3000 ms
+
+  OptionButton Option1;  // "Slow Internet"
+  OptionButton Option2;  // "Fast Internet"
+  PictureBox Picture2;   // the picture of the symbol last chosen on the palette
+
+  // Queue state.
+  long long QueueCount = 0;
+  int WriterBusy = 0;
+  std::string PrevKey;
+  std::string CurKey;  // the code the writer is writing, after its rewrites
+  int AlphabetMode = 0;  // 1 Latin, 0 Cyrillic
+
+  // Writing level: the next glyph is small, 13 pixels up or 8 pixels down.
+  int ExponentMode = 0;
+  int IndexMode = 0;
+
+  // The stroke players.
+  int StrokeStep = 0;
+  int OneStrokeBar = 0;
+  int FractionOpen = 0;
+  int RememberEnd2 = 0;
+  int RootPending = 0;
+
+  // Points the writers return to: the remembered point and the fraction origin (unrounded until
+  // a player writes them), the line start, and where the last glyph ended.
+  double MarkX = 0, MarkY = 0;
+  double FractionX = 0, FractionY = 0;
+  double LineStartX = 0, LineStartY = 0;
+  int LastEndX = 0, LastEndY = 0;
+
+ private:
+  std::vector<OptionButton*> speed_group_;
+};
+
+}  // namespace zembrin

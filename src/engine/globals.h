@@ -1,0 +1,61 @@
+// The process-wide values of the program, in one place. They live for the whole run and start
+// empty: an empty value is 0 and the empty text. The main window's own fields and controls are in
+// Form1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/toolkit/numbers.h"
+
+namespace zembrin {
+
+constexpr int kHistoryLast = 10000;  // history entries 0 to 10000
+constexpr std::size_t kHistorySize = kHistoryLast + 1;
+
+struct Globals {
+  // The pen: where the next glyph or pen move starts.
+  std::int16_t CurX = 0;
+  std::int16_t CurY = 0;
+  // Cursor snapshots that leave the pen alone.
+  std::int16_t CheckX = 0;
+  std::int16_t CheckY = 0;
+  std::int16_t HoverX = 0;
+  std::int16_t HoverY = 0;
+  // The point record the cursor query fills, shared by the three readers.
+  ScreenPoint CursorPoint;
+
+  // The working glyph, in half pixels: what the stroke players play.
+  std::array<HalfPixels, 21> GlyphX{};
+  std::array<HalfPixels, 21> GlyphY{};
+
+  // The symbol history: one record is entry i of every array.
+  std::array<std::string, kHistorySize> HistKey;
+  std::array<std::int16_t, kHistorySize> HistX{};
+  std::array<std::int16_t, kHistorySize> HistY{};
+  std::array<std::string, kHistorySize> HistCase;
+  std::array<int, kHistorySize> HistMode{};
+  std::array<int, kHistorySize> HistTwoStrokes{};
+  std::array<int, kHistorySize> HistPrevX{};
+  std::array<int, kHistorySize> HistPrevY{};
+  int HistIndex = 0;
+  int BackWasMove = 0;
+
+  // Copy and replay tags by queue position; they grow with the queue.
+  std::vector<std::string> CopyRef;
+  std::vector<std::string> StoredRef;
+  int CopyOffsetX = 0;
+  int CopyOffsetY = 0;
+  // The entries of an opened recording.
+  std::array<std::int16_t, kHistorySize> StoredX{};
+  std::array<std::int16_t, kHistorySize> StoredY{};
+  int StoredStepping = 0;
+
+  // Limits of an integral (1) or a sum (2) waiting for the glyph finisher.
+  int PendingLimits = 0;
+};
+
+}  // namespace zembrin

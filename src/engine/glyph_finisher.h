@@ -1,0 +1,26 @@
+// The glyph finisher (Timer4), the abort, and the fraction window (timerNovaDrob).
+#pragma once
+
+namespace zembrin {
+
+class Program;
+
+class GlyphFinisher {
+ public:
+  explicit GlyphFinisher(Program& program);
+
+  // One tick after a glyph or a pen command: back onto the line, pending limits to the queue,
+  // the writer free, and where the pen now stands noted.
+  void Timer4_Timer();
+  // Stops a glyph in the middle, releases the button and drops the rest of the queue.
+  void StopIzpalnenie();
+  // Three seconds after a fraction was opened it is closed.
+  void timerNovaDrob_Timer();
+
+ private:
+  // Leaves exponent or index position: the pen from the cursor, back onto the line.
+  void BackToLine();
+  Program& p_;
+};
+
+}  // namespace zembrin

@@ -1,0 +1,30 @@
+// The three stroke players: they play the working glyph one step per tick, moving the cursor and
+// pressing and releasing the left button, and start the glyph finisher at their last step.
+#pragma once
+
+namespace zembrin {
+
+class Program;
+class Timer;
+
+class StrokePlayers {
+ public:
+  explicit StrokePlayers(Program& program);
+
+  void Timer3_Timer();  // one stroke, steps 1 to 8
+  void Timer2_Timer();  // two strokes: steps 1 to 3 and 6 to 8
+  void Timer5_Timer();  // twenty steps: two strokes broken at step 10
+  // The zero-step skip of the twenty-step player.
+  void Ednakvo();
+
+ private:
+  void AddStep(int q);
+  void CursorToPen();
+  // Step 0 of every player: the press, and the stepping interval from now on.
+  void Press(Timer& player, int slow_interval);
+  // The last step of every player; returns after the button is up and the finisher is on.
+  void Finish(Timer& player, int q);
+  Program& p_;
+};
+
+}  // namespace zembrin

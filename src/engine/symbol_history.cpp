@@ -1,0 +1,95 @@
+#include "engine/symbol_history.h"
+
+#include "app/program.h"
+
+namespace zembrin {
+
+std::size_t HistorySlot(int i) {
+  if (i < 0 || i > kHistoryLast) throw TickFailure("history index out of range");
+  return static_cast<std::size_t>(i);
+}
+
+void SymbolHistory::UvelichiMasivKordinati() {
+  Globals& g = p_.g;
+  Form1& f = p_.form1;
+  const std::size_t i = HistorySlot(g.HistIndex);
+  g.HistX[i] = g.CurX;
+  g.HistY[i] = g.CurY;
+  g.HistKey[i] = f.CurKey;
+  g.HistCase[i] = f.List2.Current();
+  int mode = 0;
+  if (f.ExponentMode == 1) mode = 1;
+  if (f.IndexMode == 1) mode = 2;
+  g.HistMode[i] = mode;
+  g.HistTwoStrokes[i] = g.GlyphX[1] == -2 ? 1 : 0;
+  g.HistIndex += 1;
+}
+
+bool SymbolHistory::IsModeToggleRecord(int i) const {
+  const Globals& g = p_.g;
+  const std::size_t k = HistorySlot(i);
+  const std::string& key = g.HistKey[k];
+  if (TextEquals(key, 27)) return true;
+  const bool lower = TextEquals(g.HistCase[k], 0);
+  if (TextEquals(key, 192) && lower && p_.form1.AlphabetMode == 1) return true;
+  if (TextEquals(key, 19) && lower && p_.form1.AlphabetMode == 0) return true;
+  return false;
+}
+
+void SymbolHistory::NamaliMasivKordinati() {
+  try {
+    Pop();
+  } catch (const TickFailure&) {
+    p_.g.BackWasMove = 0;
+  }
+}
+
+void SymbolHistory::Pop() {
+  Globals& g = p_.g;
+  Form1& f = p_.form1;
+  if (g.BackWasMove == 1) {
+    g.HistIndex -= 1;
+    g.BackWasMove = 0;
+    return;
+  }
+  // The pen returns to where the last record began; the record is cleared.
+  const int n = g.HistIndex - 1;
+  const std::size_t last = HistorySlot(n);
+  g.CurX = g.HistX[last];
+  g.CurY = g.HistY[last];
+  g.HistX[last] = 0;
+  g.HistY[last] = 0;
+  g.HistKey[last] = "0";
+  g.HistCase[last] = "0";
+  g.HistIndex = n;
+  p_.desktop.SetCursorPos(g.CurX, g.CurY);
+  if (n == 0) {
+    g.BackWasMove = 0;
+    return;
+  }
+  // A level toggle right before it goes too.
+  if (IsModeToggleRecord(n - 1)) {
+    const std::size_t k = HistorySlot(n - 1);
+    g.HistKey[k] = "0";
+    g.HistX[k] = 0;
+    g.HistY[k] = 0;
+    g.HistCase[k] = "0";
+    g.HistIndex = n - 1;
+  }
+  // The level of the earliest removed record comes back.
+  const int mode = g.HistMode[HistorySlot(g.HistIndex)];
+  if (mode == 1) f.ExponentMode = 1;
+  if (mode == 2) f.IndexMode = 1;
+  if (g.HistIndex == 0) {
+    g.BackWasMove = 0;
+    return;
+  }
+  // A numerator, denominator or remembered-point move before it is dropped, uncleared.
+  const std::string& before = g.HistKey[HistorySlot(g.HistIndex - 1)];
+  if (TextEquals(before, 45) || TextEquals(before, 46) || TextEquals(before, 36)) {
+    g.HistIndex -= 1;
+  }
+  g.BackWasMove = 0;
+}
+
+}  // namespace zembrin

@@ -1,0 +1,33 @@
+// The history of written symbols and pen commands: the push for the item being written, and the
+// pop that removes the last record with those that belong to it.
+#pragma once
+
+#include <cstddef>
+
+namespace zembrin {
+
+class Program;
+
+class SymbolHistory {
+ public:
+  explicit SymbolHistory(Program& program) : p_(program) {}
+
+  // Appends the record of the item now being written at HistIndex. A full history (HistIndex
+  // 10001) stores nothing and fails.
+  void UvelichiMasivKordinati();
+  // Removes the last record and the records that belong to it, puts the pen back where it began
+  // and restores its writing level. A failure inside ends it with BackWasMove 0.
+  void NamaliMasivKordinati();
+
+  // Record i switches the writing level (exponent or index toggle) under the active alphabet.
+  bool IsModeToggleRecord(int i) const;
+
+ private:
+  void Pop();
+  Program& p_;
+};
+
+// Checks a history index against 0..10000 (TickFailure outside).
+std::size_t HistorySlot(int i);
+
+}  // namespace zembrin

@@ -1,0 +1,97 @@
+// Everything the program asks of the desktop: the cursor, the left mouse button, key states,
+// synthetic keys, top-level windows and the screen. Coordinates are screen pixels, origin at the
+// top-left corner of the primary screen. Key codes are the program's virtual-key codes (US layout,
+// positional).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zembrin {
+
+using WindowId = std::uint64_t;  // 0 is no window
+
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
+
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool Contains(int x, int y) const {
+    return x >= left && y >= top && x < left + width && y < top + height;
+  }
+};
+
+// Virtual-key codes the program names.
+namespace vk {
+constexpr int kLButton = 1;
+constexpr int kRButton = 2;
+constexpr int kMButton = 4;
+constexpr int kBack = 8;
+constexpr int kReturn = 13;
+constexpr int kShift = 16;
+constexpr int kControl = 17;
+constexpr int kMenu = 18;
+constexpr int kCapital = 20;
+constexpr int kSpace = 32;
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kRight = 39;
+constexpr int kDown = 40;
+constexpr int kZ = 90;
+constexpr int kLShift = 160;
+constexpr int kRShift = 161;
+constexpr int kLControl = 162;
+constexpr int kRControl = 163;
+constexpr int kLMenu = 164;
+constexpr int kRMenu = 165;
+}  // namespace vk
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Cursor. SetCursorPos keeps the cursor on the screen. GetCursorPos returns false when the
+  // query failed, leaving the point as it was.
+  virtual void SetCursorPos(int x, int y) = 0;
+  virtual bool GetCursorPos(ScreenPoint& point) = 0;
+
+  // The left button, pressed or released where the cursor stands; no movement.
+  virtual void LeftButtonDown() = 0;
+  virtual void LeftButtonUp() = 0;
+
+  // Asynchronous key state: bit 15 (0x8000) the key is down now; bit 0 the key went down since the
+  // previous asynchronous query of that key, which the query clears. 16, 17 and 18 answer for
+  // either Shift, Ctrl and Alt key; 1, 2 and 4 are the left, right and middle mouse buttons.
+  virtual std::int16_t GetAsyncKeyState(int vk) = 0;
+  // Synchronous key state: -128 down, -127 down and toggled, 1 toggled, 0 neither.
+  virtual std::int16_t GetKeyState(int vk) = 0;
+
+  // Synthetic key events; they latch like real ones.
+  virtual void KeyDown(int vk) = 0;
+  virtual void KeyUp(int vk) = 0;
+
+  // Top-level windows, front to back.
+  virtual std::vector<WindowId> TopLevelWindows() = 0;
+  virtual std::string WindowTitle(WindowId window) = 0;
+  virtual bool WindowExists(WindowId window) = 0;
+  virtual bool WindowEnabled(WindowId window) = 0;
+  virtual WindowId ForegroundWindow() = 0;
+  // Activates the window and raises it to the top.
+  virtual void ActivateWindow(WindowId window) = 0;
+  virtual void RaiseWindow(WindowId window) = 0;
+  virtual void MaximizeWindow(WindowId window) = 0;
+
+  virtual ScreenRect Screen() = 0;
+
+  // Makes the US English layout the active keyboard layout for the program.
+  virtual void ActivateUsLayout() = 0;
+};
+
+}  // namespace zembrin

@@ -1,0 +1,313 @@
+#include "platform/sim/sim_desktop.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace zembrin {
+
+namespace {
+
+// The generic code that answers for a left or right modifier key, or 0.
+int GenericOf(int vk) {
+  switch (vk) {
+    case vk::kLShift:
+    case vk::kRShift:
+      return vk::kShift;
+    case vk::kLControl:
+    case vk::kRControl:
+      return vk::kControl;
+    case vk::kLMenu:
+    case vk::kRMenu:
+      return vk::kMenu;
+    default:
+      return 0;
+  }
+}
+
+// A generic modifier sent as a key event acts as its left key.
+int SpecificOf(int vk) {
+  switch (vk) {
+    case vk::kShift:
+      return vk::kLShift;
+    case vk::kControl:
+      return vk::kLControl;
+    case vk::kMenu:
+      return vk::kLMenu;
+    default:
+      return vk;
+  }
+}
+
+std::size_t Slot(int vk) { return static_cast<std::size_t>(vk & 0xFF); }
+
+}  // namespace
+
+SimDesktop::SimDesktop(const TimerHost& clock, ScreenRect screen) : clock_(clock), screen_(screen) {
+  cursor_ = {screen.left + screen.width / 2, screen.top + screen.height / 2};
+}
+
+void SimDesktop::SetCursorPos(int x, int y) { MoveTo(EventSource::Program, x, y); }
+
+bool SimDesktop::GetCursorPos(ScreenPoint& point) {
+  if (fail_cursor_queries_) return false;
+  point = cursor_;
+  return true;
+}
+
+void SimDesktop::LeftButtonDown() { ButtonDown(EventSource::Program); }
+void SimDesktop::LeftButtonUp() { ButtonUp(EventSource::Program); }
+
+std::int16_t SimDesktop::GetAsyncKeyState(int vk) {
+  if (vk < 0 || vk > 255) return 0;
+  bool down = false;
+  if (vk == vk::kShift) {
+    down = down_[vk::kLShift] || down_[vk::kRShift];
+  } else if (vk == vk::kControl) {
+    down = down_[vk::kLControl] || down_[vk::kRControl];
+  } else if (vk == vk::kMenu) {
+    down = down_[vk::kLMenu] || down_[vk::kRMenu];
+  } else {
+    down = down_[Slot(vk)];
+  }
+  bool latched = latched_[Slot(vk)];
+  latched_[Slot(vk)] = false;
+  return static_cast<std::int16_t>((down ? 0x8000 : 0) | (latched ? 1 : 0));
+}
+
+std::int16_t SimDesktop::GetKeyState(int vk) {
+  if (vk < 0 || vk > 255) return 0;
+  bool down = false;
+  if (vk == vk::kShift || vk == vk::kControl || vk == vk::kMenu) {
+    down = IsDown(vk);
+  } else {
+    down = down_[Slot(vk)];
+  }
+  bool toggled = toggled_[Slot(vk)];
+  if (down) return static_cast<std::int16_t>(toggled ? -127 : -128);
+  return static_cast<std::int16_t>(toggled ? 1 : 0);
+}
+
+bool SimDesktop::IsDown(int vk) const {
+  if (vk == vk::kShift) return down_[vk::kLShift] || down_[vk::kRShift];
+  if (vk == vk::kControl) return down_[vk::kLControl] || down_[vk::kRControl];
+  if (vk == vk::kMenu) return down_[vk::kLMenu] || down_[vk::kRMenu];
+  return vk >= 0 && vk <= 255 && down_[Slot(vk)];
+}
+
+void SimDesktop::Press(int vk) {
+  std::size_t k = Slot(vk);
+  if (!down_[k]) toggled_[k] = !toggled_[k];
+  down_[k] = true;
+  latched_[k] = true;
+  if (int generic = GenericOf(vk)) {
+    latched_[Slot(generic)] = true;
+    toggled_[Slot(generic)] = !toggled_[Slot(generic)];
+  }
+}
+
+void SimDesktop::Release(int vk) { down_[Slot(vk)] = false; }
+
+void SimDesktop::KeyDown(int vk) { KeyEvent(EventSource::Program, vk, true); }
+void SimDesktop::KeyUp(int vk) { KeyEvent(EventSource::Program, vk, false); }
+void SimDesktop::UserKeyDown(int vk) { KeyEvent(EventSource::User, vk, true); }
+void SimDesktop::UserKeyUp(int vk) { KeyEvent(EventSource::User, vk, false); }
+
+void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
+  vk = SpecificOf(vk);
+  if (!down) {
+    Release(vk);
+    Record(source, EventKind::KeyUp, vk);
+    return;
+  }
+  bool ctrl = IsDown(vk::kControl);
+  Press(vk);
+  Record(source, EventKind::KeyDown, vk);
+  // Keys go to the foreground window; a board there undoes its last stroke on Ctrl+Z.
+  if (vk == vk::kZ && ctrl) {
+    if (RecordingBoard* board = BoardOf(foreground_)) {
+      if (!board->strokes.empty()) board->strokes.pop_back();
+      ++board->undo_count;
+    }
+  }
+}
+
+void SimDesktop::UserMove(int x, int y) { MoveTo(EventSource::User, x, y); }
+void SimDesktop::UserLeftDown() { ButtonDown(EventSource::User); }
+void SimDesktop::UserLeftUp() { ButtonUp(EventSource::User); }
+
+void SimDesktop::UserRightDown() {
+  Press(vk::kRButton);
+  Record(EventSource::User, EventKind::RightDown);
+}
+
+void SimDesktop::UserRightUp() {
+  Release(vk::kRButton);
+  Record(EventSource::User, EventKind::RightUp);
+}
+
+void SimDesktop::MoveTo(EventSource source, int x, int y) {
+  x = std::clamp(x, screen_.left, screen_.left + screen_.width - 1);
+  y = std::clamp(y, screen_.top, screen_.top + screen_.height - 1);
+  cursor_ = {x, y};
+  Record(source, EventKind::Move);
+  if (drawing_on_ != nullptr && down_[vk::kLButton]) {
+    std::vector<ScreenPoint>& points = drawing_on_->strokes.back().points;
+    if (points.empty() || !(points.back() == cursor_)) points.push_back(cursor_);
+  }
+}
+
+void SimDesktop::ButtonDown(EventSource source) {
+  bool was_down = down_[vk::kLButton];
+  Press(vk::kLButton);
+  Record(source, EventKind::LeftDown);
+  if (was_down) return;
+  drawing_on_ = BoardOf(WindowUnderCursor());
+  if (drawing_on_ != nullptr) drawing_on_->strokes.push_back(Stroke{{cursor_}});
+}
+
+void SimDesktop::ButtonUp(EventSource source) {
+  Release(vk::kLButton);
+  Record(source, EventKind::LeftUp);
+  drawing_on_ = nullptr;
+}
+
+void SimDesktop::Record(EventSource source, EventKind kind, int vk) {
+  log_.push_back(SimEvent{clock_.Now(), source, kind, cursor_.x, cursor_.y, vk});
+}
+
+std::string SimDesktop::Transcript(EventSource source, bool times) const {
+  std::ostringstream out;
+  bool first = true;
+  for (const SimEvent& e : log_) {
+    if (e.source != source) continue;
+    if (!first) out << ' ';
+    first = false;
+    if (times) out << e.time << ':';
+    switch (e.kind) {
+      case EventKind::Move:
+        out << 'M' << e.x << ',' << e.y;
+        break;
+      case EventKind::LeftDown:
+        out << 'D';
+        break;
+      case EventKind::LeftUp:
+        out << 'U';
+        break;
+      case EventKind::RightDown:
+        out << "RD";
+        break;
+      case EventKind::RightUp:
+        out << "RU";
+        break;
+      case EventKind::KeyDown:
+        out << "K+" << e.vk;
+        break;
+      case EventKind::KeyUp:
+        out << "K-" << e.vk;
+        break;
+    }
+  }
+  return out.str();
+}
+
+WindowId SimDesktop::AddWindow(const std::string& title, ScreenRect rect, bool enabled) {
+  WindowId id = next_id_++;
+  windows_.insert(windows_.begin(), Window{id, title, enabled, rect});
+  foreground_ = id;
+  return id;
+}
+
+void SimDesktop::RemoveWindow(WindowId window) {
+  windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
+                                [&](const Window& w) { return w.id == window; }),
+                 windows_.end());
+  boards_.erase(std::remove_if(boards_.begin(), boards_.end(),
+                               [&](const auto& b) { return b->id == window; }),
+                boards_.end());
+  if (drawing_on_ != nullptr && drawing_on_->id == window) drawing_on_ = nullptr;
+  if (foreground_ == window) foreground_ = windows_.empty() ? 0 : windows_.front().id;
+}
+
+void SimDesktop::SetWindowTitle(WindowId window, const std::string& title) {
+  if (Window* w = Find(window)) w->title = title;
+}
+
+bool SimDesktop::IsMaximized(WindowId window) const {
+  const Window* w = Find(window);
+  return w != nullptr && w->maximized;
+}
+
+RecordingBoard& SimDesktop::AddBoard(const std::string& title, ScreenRect rect) {
+  auto board = std::make_unique<RecordingBoard>();
+  board->id = AddWindow(title, rect);
+  boards_.push_back(std::move(board));
+  return *boards_.back();
+}
+
+std::vector<WindowId> SimDesktop::TopLevelWindows() {
+  std::vector<WindowId> ids;
+  for (const Window& w : windows_) ids.push_back(w.id);
+  return ids;
+}
+
+std::string SimDesktop::WindowTitle(WindowId window) {
+  const Window* w = Find(window);
+  return w != nullptr ? w->title : "";
+}
+
+bool SimDesktop::WindowExists(WindowId window) { return Find(window) != nullptr; }
+
+bool SimDesktop::WindowEnabled(WindowId window) {
+  const Window* w = Find(window);
+  return w != nullptr && w->enabled;
+}
+
+void SimDesktop::ActivateWindow(WindowId window) {
+  if (Find(window) == nullptr) return;
+  foreground_ = window;
+  RaiseWindow(window);
+}
+
+void SimDesktop::RaiseWindow(WindowId window) {
+  auto it = std::find_if(windows_.begin(), windows_.end(),
+                         [&](const Window& w) { return w.id == window; });
+  if (it == windows_.end()) return;
+  std::rotate(windows_.begin(), it, it + 1);
+}
+
+void SimDesktop::MaximizeWindow(WindowId window) {
+  if (Window* w = Find(window)) {
+    w->maximized = true;
+    w->rect = screen_;
+  }
+}
+
+SimDesktop::Window* SimDesktop::Find(WindowId window) {
+  for (Window& w : windows_) {
+    if (w.id == window) return &w;
+  }
+  return nullptr;
+}
+
+const SimDesktop::Window* SimDesktop::Find(WindowId window) const {
+  for (const Window& w : windows_) {
+    if (w.id == window) return &w;
+  }
+  return nullptr;
+}
+
+WindowId SimDesktop::WindowUnderCursor() const {
+  for (const Window& w : windows_) {
+    if (w.rect.Contains(cursor_.x, cursor_.y)) return w.id;
+  }
+  return 0;
+}
+
+RecordingBoard* SimDesktop::BoardOf(WindowId window) {
+  for (auto& board : boards_) {
+    if (board->id == window && window != 0) return board.get();
+  }
+  return nullptr;
+}
+
+}  // namespace zembrin

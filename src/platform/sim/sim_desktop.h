@@ -1,0 +1,137 @@
+// The simulated desktop of tests and tools: a screen, a cursor kept on it, a key-state model with
+// the press latches, top-level windows, an event log with times, and recording boards that keep
+// the strokes drawn on them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/toolkit/timer.h"
+
+namespace zembrin {
+
+enum class EventSource { Program, User };
+
+enum class EventKind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyDown, KeyUp };
+
+struct SimEvent {
+  std::int64_t time;
+  EventSource source;
+  EventKind kind;
+  int x;   // the cursor after a move, or where a button event acted
+  int y;
+  int vk;  // key events only
+};
+
+struct Stroke {
+  std::vector<ScreenPoint> points;  // one point: a dot
+};
+
+// A board window that draws while the left button is held over it and undoes its last stroke
+// on Ctrl+Z while it is the foreground window.
+class RecordingBoard {
+ public:
+  WindowId id = 0;
+  std::vector<Stroke> strokes;
+  int undo_count = 0;
+};
+
+class SimDesktop : public Desktop {
+ public:
+  explicit SimDesktop(const TimerHost& clock, ScreenRect screen = {0, 0, 1920, 1080});
+
+  // Desktop
+  void SetCursorPos(int x, int y) override;
+  bool GetCursorPos(ScreenPoint& point) override;
+  void LeftButtonDown() override;
+  void LeftButtonUp() override;
+  std::int16_t GetAsyncKeyState(int vk) override;
+  std::int16_t GetKeyState(int vk) override;
+  void KeyDown(int vk) override;
+  void KeyUp(int vk) override;
+  std::vector<WindowId> TopLevelWindows() override;
+  std::string WindowTitle(WindowId window) override;
+  bool WindowExists(WindowId window) override;
+  bool WindowEnabled(WindowId window) override;
+  WindowId ForegroundWindow() override { return foreground_; }
+  void ActivateWindow(WindowId window) override;
+  void RaiseWindow(WindowId window) override;
+  void MaximizeWindow(WindowId window) override;
+  ScreenRect Screen() override { return screen_; }
+  void ActivateUsLayout() override { ++layout_activations; }
+
+  // What the user does.
+  void UserMove(int x, int y);
+  void UserKeyDown(int vk);
+  void UserKeyUp(int vk);
+  void UserTap(int vk) {
+    UserKeyDown(vk);
+    UserKeyUp(vk);
+  }
+  void UserLeftDown();
+  void UserLeftUp();
+  void UserRightDown();
+  void UserRightUp();
+  // Makes the cursor query fail until called again with false.
+  void FailCursorQueries(bool fail) { fail_cursor_queries_ = fail; }
+
+  // Windows. A new window comes to the front and becomes the foreground window.
+  WindowId AddWindow(const std::string& title, ScreenRect rect, bool enabled = true);
+  void RemoveWindow(WindowId window);
+  void SetWindowTitle(WindowId window, const std::string& title);
+  bool IsMaximized(WindowId window) const;
+  RecordingBoard& AddBoard(const std::string& title, ScreenRect rect);
+  RecordingBoard& Board(std::size_t i = 0) { return *boards_.at(i); }
+
+  ScreenPoint Cursor() const { return cursor_; }
+  bool IsDown(int vk) const;
+
+  // The log, and the log as a transcript: "M98,195 D M100,193 U K+162 K-162"; with times each
+  // token is prefixed with its time and a colon ("50:M98,195").
+  const std::vector<SimEvent>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+  std::string Transcript(EventSource source = EventSource::Program, bool times = false) const;
+
+  int layout_activations = 0;
+
+ private:
+  struct Window {
+    WindowId id;
+    std::string title;
+    bool enabled;
+    ScreenRect rect;
+    bool maximized = false;
+  };
+
+  void KeyEvent(EventSource source, int vk, bool down);
+  void Press(int vk);
+  void Release(int vk);
+  void Record(EventSource source, EventKind kind, int vk = 0);
+  void MoveTo(EventSource source, int x, int y);
+  void ButtonDown(EventSource source);
+  void ButtonUp(EventSource source);
+  Window* Find(WindowId window);
+  const Window* Find(WindowId window) const;
+  WindowId WindowUnderCursor() const;
+  RecordingBoard* BoardOf(WindowId window);
+
+  const TimerHost& clock_;
+  ScreenRect screen_;
+  ScreenPoint cursor_;
+  bool fail_cursor_queries_ = false;
+  std::array<bool, 256> down_{};
+  std::array<bool, 256> latched_{};
+  std::array<bool, 256> toggled_{};
+  std::vector<Window> windows_;  // front to back
+  WindowId foreground_ = 0;
+  WindowId next_id_ = 0x100;
+  std::vector<std::unique_ptr<RecordingBoard>> boards_;
+  RecordingBoard* drawing_on_ = nullptr;  // the board of the stroke being drawn
+  std::vector<SimEvent> log_;
+};
+
+}  // namespace zembrin

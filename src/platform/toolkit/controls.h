@@ -1,0 +1,70 @@
+// Headless models of the controls the program uses. The logic writes their properties; the views
+// of the real windows observe them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zembrin {
+
+// A text box: writing a different text runs the change handler at once, inside the write; writing
+// the text it already holds does nothing.
+class TextBox {
+ public:
+  explicit TextBox(std::string text = "") : text_(std::move(text)) {}
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  std::function<void()> OnChange;
+
+ private:
+  std::string text_;
+};
+
+// A list box: items and a current index, -1 when there is none.
+class ListBox {
+ public:
+  int ListCount() const { return static_cast<int>(items_.size()); }
+  // The item at i; an index outside the list throws TickFailure.
+  const std::string& List(int i) const;
+  void AddItem(const std::string& item) { items_.push_back(item); }
+  void Clear();
+  int ListIndex() const { return index_; }
+  // Any index from -1 to ListCount() - 1; another throws TickFailure.
+  void SetListIndex(int i);
+  // The text at the current index, or the empty text when there is none.
+  std::string Current() const;
+
+ private:
+  std::vector<std::string> items_;
+  int index_ = -1;
+};
+
+// One option button of a group: selecting one clears the others of its group.
+class OptionButton {
+ public:
+  bool Value() const { return value_; }
+  void SetValue(bool v);
+  std::string Caption;
+  std::function<void()> OnClick;
+  void JoinGroup(std::vector<OptionButton*>* group) { group_ = group; }
+
+ private:
+  bool value_ = false;
+  std::vector<OptionButton*>* group_ = nullptr;
+};
+
+// What a picture box or image shows. Pictures compare by their key, which names what was drawn.
+struct Picture {
+  std::string key;
+  bool Empty() const { return key.empty(); }
+  bool operator==(const Picture&) const = default;
+};
+
+class PictureBox {
+ public:
+  Picture picture;
+  bool visible = true;
+};
+
+}  // namespace zembrin

@@ -1,0 +1,80 @@
+// A window model: position and size in twips, visibility, back colour, topmost and window state,
+// and the open/closed lifecycle of side windows.
+//
+// A side window is closed until it is first shown or placed; opening runs its load steps. Asking a
+// closed window whether it is visible, or for its handle, never opens it. Closing an open window
+// runs its close steps and discards its controls (they return to their design state); closing a
+// closed window does nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zembrin {
+
+constexpr int kTwipsPerPixel = 15;
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+class Form {
+ public:
+  explicit Form(std::string name) : name_(std::move(name)) {}
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  bool IsOpen() const { return open_; }
+  // Opens the window when it is closed (its load steps run), then makes it visible.
+  void Show();
+  // Hides an open window; a closed one stays closed.
+  void Hide();
+  // Opens the window when it is closed, without showing it.
+  void Open();
+  // Runs the close steps of an open window and discards its controls.
+  void Close();
+  // False for a closed window; never opens it.
+  bool Visible() const { return open_ && visible_; }
+  // 0 for a closed window; never opens it.
+  std::uint64_t Handle() const { return open_ ? handle_ : 0; }
+
+  // Geometry in twips. Setting a value opens a closed window; reading does not.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int twips);
+  void SetTop(int twips);
+  void SetWidth(int twips);
+  void SetHeight(int twips);
+
+  std::uint32_t BackColor() const { return back_color_; }
+  void SetBackColor(std::uint32_t rgb) { back_color_ = rgb; }
+  bool Topmost() const { return topmost_; }
+  void SetTopmost(bool on) { topmost_ = on; }
+  WindowState State() const { return state_; }
+  void SetState(WindowState state) { state_ = state; }
+
+ protected:
+  // The window's own load and close steps.
+  virtual void OnLoad() {}
+  virtual void OnUnload() {}
+  // Puts the controls back into their design state (when the window is closed).
+  virtual void ResetControls() {}
+  // The design geometry, restored when the window is closed.
+  void SetDesignBounds(int left, int top, int width, int height);
+
+ private:
+  std::string name_;
+  bool open_ = false;
+  bool visible_ = false;
+  bool loading_ = false;
+  std::uint64_t handle_ = 0;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int design_left_ = 0, design_top_ = 0, design_width_ = 0, design_height_ = 0;
+  std::uint32_t back_color_ = 0;
+  bool topmost_ = false;
+  WindowState state_ = WindowState::Normal;
+};
+
+}  // namespace zembrin
