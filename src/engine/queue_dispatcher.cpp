@@ -12,8 +12,10 @@ void QueueDispatcher::Timer1_Timer() {
   Form1& f = p_.form1;
   Globals& g = p_.g;
   if (f.WriterBusy != 0 || f.QueueCount <= f.List1.ListIndex()) return;
-  // A glyph never starts while another one is still being played.
-  if (f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled()) return;
+  // A glyph never starts while another one is still being played or waits for its finisher.
+  if (f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled() || f.Timer4.Enabled()) {
+    return;
+  }
   f.PrevKey = f.List1.Current();
   const int index = f.List1.ListIndex();
   if (index + 1 >= f.List1.ListCount()) return;
