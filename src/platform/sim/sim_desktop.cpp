@@ -96,13 +96,15 @@ bool SimDesktop::IsDown(int vk) const {
 
 void SimDesktop::Press(int vk) {
   std::size_t k = Slot(vk);
+  // A key toggles when it goes down, not when a held key repeats. The generic modifier goes down
+  // with the first of its two keys, so it toggles only then.
+  if (int generic = GenericOf(vk)) {
+    if (!IsDown(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
+    latched_[Slot(generic)] = true;
+  }
   if (!down_[k]) toggled_[k] = !toggled_[k];
   down_[k] = true;
   latched_[k] = true;
-  if (int generic = GenericOf(vk)) {
-    latched_[Slot(generic)] = true;
-    toggled_[Slot(generic)] = !toggled_[Slot(generic)];
-  }
 }
 
 void SimDesktop::Release(int vk) { down_[Slot(vk)] = false; }
@@ -127,6 +129,8 @@ void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
     if (RecordingBoard* board = BoardOf(foreground_)) {
       if (!board->strokes.empty()) board->strokes.pop_back();
       ++board->undo_count;
+      // Undo in the middle of a stroke drops that stroke; the rest of the drag draws nothing.
+      if (drawing_on_ == board) drawing_on_ = nullptr;
     }
   }
 }
@@ -218,13 +222,14 @@ WindowId SimDesktop::AddWindow(const std::string& title, ScreenRect rect, bool e
 }
 
 void SimDesktop::RemoveWindow(WindowId window) {
+  // Let go of the board before it is destroyed.
+  if (drawing_on_ != nullptr && drawing_on_->id == window) drawing_on_ = nullptr;
   windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
                                 [&](const Window& w) { return w.id == window; }),
                  windows_.end());
   boards_.erase(std::remove_if(boards_.begin(), boards_.end(),
                                [&](const auto& b) { return b->id == window; }),
                 boards_.end());
-  if (drawing_on_ != nullptr && drawing_on_->id == window) drawing_on_ = nullptr;
   if (foreground_ == window) foreground_ = windows_.empty() ? 0 : windows_.front().id;
 }
 
