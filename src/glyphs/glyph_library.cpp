@@ -1,13 +1,16 @@
 #include "glyphs/glyph_library.h"
 
+#include "glyphs/glyph_sources.h"
 #include "platform/toolkit/failure.h"
 
 namespace zembrin {
 
 namespace {
 
-void StoreAll(GlyphLibrary& library, std::span<const GlyphSource> sources) {
-  for (const GlyphSource& s : sources) library.Store(BuildGlyph(s));
+void StoreStep(GlyphLibrary& library, int step) {
+  for (std::span<const GlyphSource> family : FillStepSources(step)) {
+    for (const GlyphSource& s : family) library.Store(BuildGlyph(s));
+  }
 }
 
 bool In(int n, int first, int last) { return n >= first && n <= last; }
@@ -36,10 +39,25 @@ int GlyphLibrary::Count() const {
   return n;
 }
 
-void InitGlyphTables1(GlyphLibrary& library) { StoreAll(library, GlyphSources1()); }
-void InitGlyphTables2(GlyphLibrary& library) { StoreAll(library, GlyphSources2()); }
-void InitGlyphTables3(GlyphLibrary& library) { StoreAll(library, GlyphSources3()); }
-void InitGlyphTables4(GlyphLibrary& library) { StoreAll(library, GlyphSources4()); }
+std::vector<std::span<const GlyphSource>> FillStepSources(int step) {
+  switch (step) {
+    case 1:
+      return {GlyphSignsAndDigits(), GlyphLatinLetters()};
+    case 2:
+      return {GlyphPaletteSigns(), GlyphGreekLetters(), GlyphSmallLatinLetters()};
+    case 3:
+      return {GlyphSmallCapitalsAToP()};
+    case 4:
+      return {GlyphSmallCapitalsQToZ(), GlyphCyrillicLetters()};
+    default:
+      return {};
+  }
+}
+
+void InitGlyphTables1(GlyphLibrary& library) { StoreStep(library, 1); }
+void InitGlyphTables2(GlyphLibrary& library) { StoreStep(library, 2); }
+void InitGlyphTables3(GlyphLibrary& library) { StoreStep(library, 3); }
+void InitGlyphTables4(GlyphLibrary& library) { StoreStep(library, 4); }
 
 GlyphLibrary BuildGlyphLibrary() {
   GlyphLibrary library;

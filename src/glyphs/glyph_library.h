@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "glyphs/glyph_table.h"
 
@@ -25,11 +26,8 @@ class GlyphLibrary {
   std::array<std::optional<GlyphTable>, kLastGlyphNumber + 1> tables_;
 };
 
-// The sources of the four fill steps, in the order they are written.
-std::span<const GlyphSource> GlyphSources1();
-std::span<const GlyphSource> GlyphSources2();
-std::span<const GlyphSource> GlyphSources3();
-std::span<const GlyphSource> GlyphSources4();
+// The families of tables that fill step 1, 2, 3 or 4 stores, in their order.
+std::vector<std::span<const GlyphSource>> FillStepSources(int step);
 
 void InitGlyphTables1(GlyphLibrary& library);
 void InitGlyphTables2(GlyphLibrary& library);

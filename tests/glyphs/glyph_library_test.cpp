@@ -15,11 +15,11 @@ TEST(GlyphLibrary, FillStepsStoreEachTableInItsOwnStep) {
       {237, 4}, {246, 4}, {263, 4}, {245, 2}, {247, 3}, {12, 0},  {152, 0}, {154, 0},
   };
   for (const auto& [number, step] : expected_step) EXPECT_EQ(FillStepOf(number), step) << number;
-  const std::span<const GlyphSource> steps[] = {GlyphSources1(), GlyphSources2(), GlyphSources3(),
-                                                GlyphSources4()};
-  for (int s = 0; s < 4; ++s) {
-    for (const GlyphSource& source : steps[s]) {
-      EXPECT_EQ(FillStepOf(source.number), s + 1) << source.number;
+  for (int step = 1; step <= 4; ++step) {
+    for (std::span<const GlyphSource> family : FillStepSources(step)) {
+      for (const GlyphSource& source : family) {
+        EXPECT_EQ(FillStepOf(source.number), step) << source.number;
+      }
     }
   }
   const GlyphLibrary library = BuildGlyphLibrary();

@@ -1,6 +1,6 @@
-// Third fill step: small capitals A to P, the small semicolon and the dot pairs of a raised or
-// lowered division sign (tables 247-249, 255-262, 264-271).
-#include "glyphs/glyph_library.h"
+// The small capitals A to P, the small semicolon and the dot pairs of a raised or lowered division
+// sign (tables 247-249, 255-262 and 264-271).
+#include "glyphs/glyph_sources.h"
 
 namespace zembrin {
 namespace {
@@ -34,6 +34,6 @@ static_assert(AllGlyphsBuild(kSources));
 
 }  // namespace
 
-std::span<const GlyphSource> GlyphSources3() { return kSources; }
+std::span<const GlyphSource> GlyphSmallCapitalsAToP() { return kSources; }
 
 }  // namespace zembrin

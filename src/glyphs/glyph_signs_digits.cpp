@@ -1,12 +1,11 @@
-// First fill step: signs, digits, brackets and punctuation, the Latin letters in normal size,
-// relation signs and arrows, pi and the arrows above a letter (tables 1-11 and 13-136).
-#include "glyphs/glyph_library.h"
+// Signs, digits, brackets, punctuation, relation signs and arrows in normal and small size (tables
+// 1-42 but the letters, 57-74, 116-136).
+#include "glyphs/glyph_sources.h"
 
 namespace zembrin {
 namespace {
 
 using enum GlyphStrokeMode;
-constexpr bool kShifted = true;
 constexpr bool kPlain = false;
 
 constexpr GlyphSource kSources[] = {
@@ -26,10 +25,6 @@ constexpr GlyphSource kSources[] = {
     {13, OneStroke, 11, kPlain,
      {-2, 2, 2, 2, 2, 2, 0, 0, 0, 8},
      {-5, -2, -2, -2, -2, -2, 10, 10, 10, -15}},
-    // 50: capital A, normal. Step 8 stands before the zero step 9 and is never played.
-    {50, LongTwoStroke, 21, kShifted,
-     {0, -1, 4, 4, -1, 4, 3, 3, 0, 0, -13, 0, 0, 0, 0, 0, 0, 9, 2, 4},
-     {13, 0, -14, -14, 2, 12, 10, 9, 2, 0, -10, 0, 0, 0, 0, 0, 0, 0, 0, -8}},
     // 58: root sign, small; the pen stays at the bar's right end, (29, -12).
     {58, LongTwoStroke, 21, kPlain,
      {0, -1, 1, 5, -1, 4, -1, 20, 2, -20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -39,6 +34,6 @@ static_assert(AllGlyphsBuild(kSources));
 
 }  // namespace
 
-std::span<const GlyphSource> GlyphSources1() { return kSources; }
+std::span<const GlyphSource> GlyphSignsAndDigits() { return kSources; }
 
 }  // namespace zembrin

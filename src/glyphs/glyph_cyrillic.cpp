@@ -1,6 +1,5 @@
-// Fourth fill step: small capitals Q to Z and the Cyrillic letters of the Bulgarian phonetic
-// layout (tables 228, 237, 246, 250-254, 263, 272-318).
-#include "glyphs/glyph_library.h"
+// The Cyrillic letters of the Bulgarian phonetic layout, normal size (tables 273-318).
+#include "glyphs/glyph_sources.h"
 
 namespace zembrin {
 namespace {
@@ -34,6 +33,6 @@ static_assert(AllGlyphsBuild(kSources));
 
 }  // namespace
 
-std::span<const GlyphSource> GlyphSources4() { return kSources; }
+std::span<const GlyphSource> GlyphCyrillicLetters() { return kSources; }
 
 }  // namespace zembrin

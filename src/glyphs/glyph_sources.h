@@ -1,0 +1,19 @@
+// The glyph tables as written, one family a file. The fill steps of the library store them.
+#pragma once
+
+#include <span>
+
+#include "glyphs/glyph_table.h"
+
+namespace zembrin {
+
+std::span<const GlyphSource> GlyphSignsAndDigits();
+std::span<const GlyphSource> GlyphLatinLetters();
+std::span<const GlyphSource> GlyphPaletteSigns();
+std::span<const GlyphSource> GlyphGreekLetters();
+std::span<const GlyphSource> GlyphSmallLatinLetters();
+std::span<const GlyphSource> GlyphSmallCapitalsAToP();
+std::span<const GlyphSource> GlyphSmallCapitalsQToZ();
+std::span<const GlyphSource> GlyphCyrillicLetters();
+
+}  // namespace zembrin
