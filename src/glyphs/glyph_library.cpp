@@ -42,9 +42,10 @@ int GlyphLibrary::Count() const {
 std::vector<std::span<const GlyphSource>> FillStepSources(int step) {
   switch (step) {
     case 1:
-      return {GlyphSignsAndDigits(), GlyphLatinLetters()};
+      return {GlyphSignsAndDigits(), GlyphSymbols(), GlyphLatinLowerCase(), GlyphLatinCapitals()};
     case 2:
-      return {GlyphPaletteSigns(), GlyphGreekLetters(), GlyphSmallLatinLetters()};
+      return {GlyphPaletteSigns(), GlyphGreekAlphaToPhi(), GlyphGreekPsiToDelta(),
+              GlyphSmallLatinLetters()};
     case 3:
       return {GlyphSmallCapitalsAToP()};
     case 4:

@@ -1,5 +1,6 @@
-// Signs, digits, brackets, punctuation, relation signs and arrows in normal and small size (tables
-// 1-42 but the letters, 57-74, 116-136).
+// Signs and digits in normal and small size: plus, minus, equals, the multiplication dot, the
+// division colon, the fraction bar, the digits, parentheses, comma, less-than and greater-than
+// (tables 1-11 and 13-42).
 #include "glyphs/glyph_sources.h"
 
 namespace zembrin {
@@ -25,10 +26,6 @@ constexpr GlyphSource kSources[] = {
     {13, OneStroke, 11, kPlain,
      {-2, 2, 2, 2, 2, 2, 0, 0, 0, 8},
      {-5, -2, -2, -2, -2, -2, 10, 10, 10, -15}},
-    // 58: root sign, small; the pen stays at the bar's right end, (29, -12).
-    {58, LongTwoStroke, 21, kPlain,
-     {0, -1, 1, 5, -1, 4, -1, 20, 2, -20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 2, 7, -1, -21, 1, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
 };
 static_assert(AllGlyphsBuild(kSources));
 

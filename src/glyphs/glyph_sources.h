@@ -8,9 +8,12 @@
 namespace zembrin {
 
 std::span<const GlyphSource> GlyphSignsAndDigits();
-std::span<const GlyphSource> GlyphLatinLetters();
+std::span<const GlyphSource> GlyphSymbols();
+std::span<const GlyphSource> GlyphLatinLowerCase();
+std::span<const GlyphSource> GlyphLatinCapitals();
 std::span<const GlyphSource> GlyphPaletteSigns();
-std::span<const GlyphSource> GlyphGreekLetters();
+std::span<const GlyphSource> GlyphGreekAlphaToPhi();
+std::span<const GlyphSource> GlyphGreekPsiToDelta();
 std::span<const GlyphSource> GlyphSmallLatinLetters();
 std::span<const GlyphSource> GlyphSmallCapitalsAToP();
 std::span<const GlyphSource> GlyphSmallCapitalsQToZ();

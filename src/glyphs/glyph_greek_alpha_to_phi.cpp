@@ -1,4 +1,5 @@
-// The Greek letters in normal and small size (tables 156-161 and 174-213).
+// Greek letters in normal and small size: alpha, beta, gamma, capital delta, rho, capital omega,
+// capital sigma, sigma, mu, omega, nu, phi and capital phi (tables 156-161 and 174-193).
 #include "glyphs/glyph_sources.h"
 
 namespace zembrin {
@@ -17,6 +18,6 @@ static_assert(AllGlyphsBuild(kSources));
 
 }  // namespace
 
-std::span<const GlyphSource> GlyphGreekLetters() { return kSources; }
+std::span<const GlyphSource> GlyphGreekAlphaToPhi() { return kSources; }
 
 }  // namespace zembrin

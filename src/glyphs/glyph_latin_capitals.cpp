@@ -1,5 +1,5 @@
-// The Latin letters in normal size and the small x, y and z (tables 43-56 and 75-115; capitals
-// carry the baseline shift).
+// The Latin capitals in normal size, drawn 3 pixels higher than their values through the baseline
+// shift (tables 50, 52, 54, 56, the even tables 76-112, and 113-115).
 #include "glyphs/glyph_sources.h"
 
 namespace zembrin {
@@ -19,6 +19,6 @@ static_assert(AllGlyphsBuild(kSources));
 
 }  // namespace
 
-std::span<const GlyphSource> GlyphLatinLetters() { return kSources; }
+std::span<const GlyphSource> GlyphLatinCapitals() { return kSources; }
 
 }  // namespace zembrin
