@@ -16,7 +16,9 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
       starters(*this),
       players(*this),
       finisher(*this),
-      dispatcher(*this) {}
+      dispatcher(*this),
+      back(*this),
+      writers(*this) {}
 
 void Program::LoadGlyph11(int number) {
   const GlyphTable& table = library.At(number);

@@ -2,6 +2,7 @@
 // the others through this object; nothing in it knows which desktop or timer host it runs on.
 #pragma once
 
+#include "engine/back_and_undo.h"
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
 #include "engine/form1.h"
@@ -20,6 +21,7 @@
 #include "platform/desktop.h"
 #include "platform/toolkit/failure.h"
 #include "platform/toolkit/timer.h"
+#include "writer/symbol_writers.h"
 
 namespace zembrin {
 
@@ -47,9 +49,11 @@ class Program {
   StrokePlayers players;
   GlyphFinisher finisher;
   QueueDispatcher dispatcher;
+  BackAndUndo back;
+  SymbolWriters writers;
 
-  // The symbol writers, set once they exist.
-  SymbolWriter* writer = nullptr;
+  // Where the dispatcher hands each item: the symbol writers.
+  SymbolWriter* writer = &writers;
 
   // Copies table `number` into the working glyph with the ten-step or the twenty-step loader.
   void LoadGlyph11(int number);

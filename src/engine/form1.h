@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,41 @@ class Form1 : public Form {
   ListBox List1;
   ListBox List2;
 
+  Timer Timer0;         // the key scanner, 20 ms
   Timer Timer1;         // the queue dispatcher, 20 ms, on from start-up
   Timer Timer2;         // the two-stroke player
   Timer Timer3;         // the one-stroke player
   Timer Timer4;         // the glyph finisher, one tick
   Timer Timer5;         // the twenty-step player
+  Timer Timer9;         // the selection copier, one tick
+  Timer Timer17;        // the F8 auto-assignment, one tick
   Timer timerNovaDrob;  // the fraction window, 3000 ms
 
   OptionButton Option1;  // "Slow Internet"
   OptionButton Option2;  // "Fast Internet"
   PictureBox Picture2;   // the picture of the symbol last chosen on the palette
+  Frame Frame2;          // the lower panel
+  Button Command60;      // "En <--> BG", shown in the Cyrillic mode: back to Latin
+  Button Command61;      // "En <--> BG", shown in the Latin mode: to Cyrillic
 
   // Queue state.
   long long QueueCount = 0;
   int WriterBusy = 0;
   std::string PrevKey;
-  std::string CurKey;  // the code the writer is writing, after its rewrites
+  std::string CurKey;   // the code the writer is writing, after its rewrites
+  std::string CurCase;  // its case flag, after its rewrites
+  // Set while the writer writes an F-key assignment: the case the history records for it.
+  std::optional<std::string> HistCaseOverride;
+
+  // The F-key assignments: code and case flag; an empty code is no assignment.
+  std::string F8Key, F8Case, F9Key, F9Case, F10Key, F10Case;
+
+  // Copy and replay.
+  int CopyFirst = 0;
+  int CopyIndex = 0;
+  int StoredIndex = 0;
+  int StoredCount = 0;
+  int SwallowZ = 0;
   int AlphabetMode = 0;  // 1 Latin, 0 Cyrillic
 
   // Writing level: the next glyph is small, 13 pixels up or 8 pixels down.

@@ -50,12 +50,22 @@ struct Globals {
   int CopyOffsetX = 0;
   int CopyOffsetY = 0;
   // The entries of an opened recording.
+  std::array<std::string, kHistorySize> StoredKey;
+  std::array<std::string, kHistorySize> StoredCase;
+  std::array<std::string, kHistorySize> StoredMode;
   std::array<std::int16_t, kHistorySize> StoredX{};
   std::array<std::int16_t, kHistorySize> StoredY{};
   int StoredStepping = 0;
 
-  // Limits of an integral (1) or a sum (2) waiting for the glyph finisher.
+  // A big operator with limits: the pen at its sign, the shifts of its two limits, limits of an
+  // integral (1) or a sum (2) waiting for the glyph finisher, its stage and the kind last ended.
+  int AnchorX = 0;
+  int AnchorY = 0;
+  double UpperLimitShiftX = 0;
+  double LowerLimitShiftX = 0;
   int PendingLimits = 0;
+  int BigOperatorStage = 0;
+  int BigOperatorKind = 0;
 };
 
 }  // namespace zembrin

@@ -5,7 +5,9 @@
 namespace zembrin {
 
 LimitsDialog::LimitsDialog(std::string name, Program& program)
-    : Form(std::move(name)), program_(program) {}
+    : Form(std::move(name)), program_(program) {
+  Command1.Caption = "Submit";
+}
 
 void LimitsDialog::Granici() {
   Open();
@@ -22,6 +24,7 @@ void LimitsDialog::Granici() {
 void LimitsDialog::ResetControls() {
   List1.Clear();
   List2.Clear();
+  Focused = nullptr;
 }
 
 }  // namespace zembrin

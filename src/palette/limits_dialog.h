@@ -16,6 +16,15 @@ class LimitsDialog : public Form {
   // The staged items: item codes and case flags.
   ListBox List1;
   ListBox List2;
+  Button Command1;  // "Submit"
+  // The control that has the keyboard focus.
+  const Button* Focused = nullptr;
+
+  // Shows the dialog, not modal, with the focus on "Submit".
+  void ShowForSubmit() {
+    Show();
+    Focused = &Command1;
+  }
 
   // Appends the staged items to the main queue, counts them, and clears PendingLimits. A dialog
   // that is closed is opened, hidden, for the call; its staging lists are then empty.

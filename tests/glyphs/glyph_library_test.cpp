@@ -23,7 +23,10 @@ TEST(GlyphLibrary, FillStepsStoreEachTableInItsOwnStep) {
     }
   }
   const GlyphLibrary library = BuildGlyphLibrary();
-  EXPECT_EQ(library.Count(), 23);
+  for (int n : {1, 6, 7, 13, 50, 58, 148, 174, 214, 216, 220, 225, 229, 248, 249, 255, 257, 267,
+                273, 276, 299, 304, 318}) {
+    EXPECT_NE(library.Table(n), nullptr) << n;
+  }
   EXPECT_EQ(library.Table(12), nullptr);
   EXPECT_THROW(library.At(152), TickFailure);
 }

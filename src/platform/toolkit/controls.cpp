@@ -15,6 +15,12 @@ const std::string& ListBox::List(int i) const {
   return items_[static_cast<std::size_t>(i)];
 }
 
+void ListBox::InsertItem(int i, const std::string& item) {
+  if (i < 0 || i > ListCount()) throw TickFailure("list index out of range");
+  items_.insert(items_.begin() + i, item);
+  if (index_ >= i) ++index_;
+}
+
 void ListBox::Clear() {
   items_.clear();
   index_ = -1;

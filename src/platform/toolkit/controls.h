@@ -2,6 +2,7 @@
 // of the real windows observe them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ class ListBox {
   // The item at i; an index outside the list throws TickFailure.
   const std::string& List(int i) const;
   void AddItem(const std::string& item) { items_.push_back(item); }
+  // Inserts before index i (0 to ListCount()); the current index follows the item it named.
+  void InsertItem(int i, const std::string& item);
   void Clear();
   int ListIndex() const { return index_; }
   // Any index from -1 to ListCount() - 1; another throws TickFailure.
@@ -52,6 +55,32 @@ class OptionButton {
  private:
   bool value_ = false;
   std::vector<OptionButton*>* group_ = nullptr;
+};
+
+// Colours as the program writes them: 0x00BBGGRR.
+constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return r | (g << 8) | (b << 16);
+}
+
+// A command button.
+class Button {
+ public:
+  std::string Caption;
+  bool Visible = true;
+  std::uint32_t BackColor = Rgb(212, 208, 200);
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  std::function<void()> OnClick;
+  void Click() {
+    if (OnClick) OnClick();
+  }
+};
+
+// A frame (panel) that groups controls.
+class Frame {
+ public:
+  bool Visible = true;
+  std::uint32_t BackColor = 0;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
 };
 
 // What a picture box or image shows. Pictures compare by their key, which names what was drawn.

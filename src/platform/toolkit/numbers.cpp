@@ -29,6 +29,15 @@ long long RoundHalfUnitsToEven(long long half_units) {
   return (q % 2 == 0) ? q : q + 1;
 }
 
+long long RoundHalfToEven(double value) {
+  const double below = std::floor(value);
+  const double rest = value - below;
+  const auto whole = static_cast<long long>(below);
+  if (rest < 0.5) return whole;
+  if (rest > 0.5) return whole + 1;
+  return whole % 2 == 0 ? whole : whole + 1;
+}
+
 std::int16_t AddHalfStep(std::int16_t pos, HalfPixels step) {
   return ToInt16(RoundHalfUnitsToEven(2LL * pos + step));
 }

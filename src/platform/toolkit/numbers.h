@@ -19,6 +19,9 @@ using HalfPixels = int;
 // neighbour: 5 (2.5) gives 2, 7 (3.5) gives 4, -3 (-1.5) gives -2.
 long long RoundHalfUnitsToEven(long long half_units);
 
+// The nearest whole number, a half going to the even neighbour: 2.5 gives 2, 3.5 gives 4.
+long long RoundHalfToEven(double value);
+
 // pos + step, made whole half-to-even, narrowed to 16 bits (throws TickFailure when out of range).
 std::int16_t AddHalfStep(std::int16_t pos, HalfPixels step);
 

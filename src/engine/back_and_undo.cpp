@@ -1,0 +1,58 @@
+#include "engine/back_and_undo.h"
+
+#include "app/program.h"
+
+namespace zembrin {
+
+void BackAndUndo::Nazad() { Back(false); }
+void BackAndUndo::Nazad1008() { Back(true); }
+
+BackAndUndo::Kind BackAndUndo::KindOf(int record) const {
+  const std::string& key = p_.g.HistKey[HistorySlot(record)];
+  for (int code : {13, 32, 36, 45, 46}) {
+    if (TextEquals(key, code)) return Kind::CursorOnly;
+  }
+  // Level toggles and alphabet switches leave nothing on the board.
+  if (p_.history.IsModeToggleRecord(record)) return Kind::DrewNothing;
+  if (TextEquals(key, 5000) || TextEquals(key, 6000)) return Kind::DrewNothing;
+  return Kind::DrewStrokes;
+}
+
+void BackAndUndo::SendCtrlZ() {
+  p_.keyboard.SendKeyDown(vk::kLControl);
+  p_.keyboard.SendKeyDown(vk::kZ);
+  p_.keyboard.SendKeyUp(vk::kZ);
+  p_.keyboard.SendKeyUp(vk::kLControl);
+}
+
+void BackAndUndo::Back(bool after_users_undo) {
+  Globals& g = p_.g;
+  Form1& f = p_.form1;
+  const int r = g.HistIndex - 1;
+  const Kind kind = KindOf(r);  // an empty history fails here, before anything is done
+  const auto last = HistorySlot(r);
+  if (kind == Kind::CursorOnly) {
+    g.CurX = ToInt16(g.HistPrevX[last]);
+    g.CurY = ToInt16(g.HistPrevY[last]);
+    p_.desktop.SetCursorPos(g.CurX, g.CurY);
+    g.BackWasMove = 1;
+  } else if (kind == Kind::DrewStrokes) {
+    const bool two = g.HistTwoStrokes[last] == 1;
+    if (!after_users_undo) {
+      if (two) SendCtrlZ();
+      SendCtrlZ();
+    } else if (two) {
+      // The board has taken one stroke away by itself; the second needs our own Ctrl+Z, whose Z
+      // the key scanner must not take for a typed key.
+      f.Timer0.SetEnabled(false);
+      f.SwallowZ = 1;
+      SendCtrlZ();
+      f.Timer0.SetInterval(1500);
+      f.Timer0.SetEnabled(true);
+    }
+  }
+  p_.history.NamaliMasivKordinati();
+  f.Timer4.SetEnabled(true);
+}
+
+}  // namespace zembrin

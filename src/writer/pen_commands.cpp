@@ -1,0 +1,259 @@
+#include "writer/pen_commands.h"
+
+#include "app/program.h"
+#include "engine/copy_position.h"
+
+namespace zembrin {
+
+namespace {
+constexpr std::uint32_t kLatinColour = Rgb(0, 0, 0);
+constexpr std::uint32_t kCyrillicColour = Rgb(0, 0, 255);
+}  // namespace
+
+void PenCommands::NotePen() {
+  Globals& g = p_.g;
+  const std::size_t i = HistorySlot(g.HistIndex);
+  g.HistPrevX[i] = g.CurX;
+  g.HistPrevY[i] = g.CurY;
+}
+
+void PenCommands::CursorToPen() { p_.desktop.SetCursorPos(p_.g.CurX, p_.g.CurY); }
+
+void PenCommands::Record() { p_.history.UvelichiMasivKordinati(); }
+
+void PenCommands::NewLine() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  NotePen();
+  f.WriterBusy = 1;
+  f.Timer4.SetInterval(300);
+  p_.cursor.ReadPen();
+  g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
+  g.CurY = ToInt16(g.CurY + 51);
+  CursorToPen();
+  Record();
+  f.Timer4.SetEnabled(true);
+  if (p_.form3.Visible()) {
+    p_.form3.SetLeft(g.CurX * kTwipsPerPixel);
+    p_.form3.SetTop(g.CurY * kTwipsPerPixel + 800);
+  }
+}
+
+void PenCommands::RememberedPoint() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  NotePen();
+  f.WriterBusy = 1;
+  f.Timer4.SetInterval(300);
+  p_.cursor.ReadPen();
+  g.CurX = ToInt16(RoundHalfToEven(f.MarkX));
+  g.CurY = ToInt16(RoundHalfToEven(f.MarkY));
+  CursorToPen();
+  Record();
+  f.Timer4.SetEnabled(true);
+}
+
+void PenCommands::FractionBar() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  p_.cursor.ReadPen();
+  if (f.FractionOpen == 0) {
+    f.FractionOpen = 1;
+    f.timerNovaDrob.SetEnabled(true);
+    f.FractionX = g.CurX;
+    f.FractionY = g.CurY;
+  }
+  f.OneStrokeBar = 1;
+  p_.LoadGlyph11(7);
+  p_.starters.PusniTimerRavno();
+}
+
+void PenCommands::ExponentToggle() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  NotePen();
+  p_.cursor.ReadPen();
+  if (f.IndexMode == 0 && f.ExponentMode == 0) {
+    f.ExponentMode = 1;
+    g.CurY = ToInt16(g.CurY - 13);
+    CursorToPen();
+    Record();
+  } else if (f.IndexMode == 0 && f.ExponentMode == 1) {
+    // Pressed again: the toggle is taken back with its record.
+    f.ExponentMode = 0;
+    const std::size_t last = HistorySlot(g.HistIndex - 1);
+    g.CurX = g.HistX[last];
+    g.CurY = g.HistY[last];
+    g.HistX[last] = 0;
+    g.HistY[last] = 0;
+    g.HistIndex -= 1;
+    g.CurY = ToInt16(g.CurY + 13);
+    CursorToPen();
+  } else {
+    f.IndexMode = 0;
+    f.ExponentMode = 0;
+    g.CurY = ToInt16(g.CurY - 13);
+    CursorToPen();
+    Record();
+  }
+}
+
+void PenCommands::IndexToggle() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  NotePen();
+  p_.cursor.ReadPen();
+  if (f.ExponentMode == 0 && f.IndexMode == 0) {
+    f.IndexMode = 1;
+    g.CurY = ToInt16(g.CurY + 8);
+    CursorToPen();
+    Record();
+  } else if (f.ExponentMode == 0 && f.IndexMode == 1) {
+    f.IndexMode = 0;
+    const std::size_t last = HistorySlot(g.HistIndex - 1);
+    g.CurX = g.HistX[last];
+    g.CurY = g.HistY[last];
+    g.HistX[last] = 0;
+    g.HistY[last] = 0;
+    g.HistIndex -= 1;
+    g.CurY = ToInt16(g.CurY - 8);
+    CursorToPen();
+  } else {
+    f.ExponentMode = 0;
+    f.IndexMode = 0;
+    g.CurY = ToInt16(g.CurY + 8);
+    CursorToPen();
+    Record();
+  }
+}
+
+void PenCommands::Numerator() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  NotePen();
+  g.CurX = ToInt16(RoundHalfToEven(f.FractionX + 10));
+  g.CurY = ToInt16(RoundHalfToEven(f.FractionY - 16));
+  CursorToPen();
+  Record();
+}
+
+void PenCommands::Denominator() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  NotePen();
+  bool after_root = false;
+  for (int back = 1; back <= 3; ++back) {
+    const int i = g.HistIndex - back;
+    if (i >= 0 && TextEquals(g.HistKey[HistorySlot(i)], 1006)) after_root = true;
+  }
+  if (after_root) {
+    g.CurX = ToInt16(RoundHalfToEven(f.FractionX + 2));
+    g.CurY = ToInt16(RoundHalfToEven(f.FractionY + 30));
+  } else {
+    g.CurX = ToInt16(RoundHalfToEven(f.FractionX + 10));
+    g.CurY = ToInt16(RoundHalfToEven(f.FractionY + 24));
+  }
+  CursorToPen();
+  Record();
+}
+
+void PenCommands::Space() {
+  Globals& g = p_.g;
+  NotePen();
+  p_.cursor.ReadPen();
+  g.CurX = ToInt16(g.CurX + 20);
+  CursorToPen();
+  Record();
+}
+
+void PenCommands::ReplayStep() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  g.StoredStepping = 1;
+  const std::size_t entry = HistorySlot(f.StoredIndex);
+  f.List1.AddItem(g.StoredKey[entry]);
+  // An entry without a case flag is tagged with case 0, so that the tag still names its entry.
+  const std::string& case_flag = g.StoredCase[entry];
+  SetTagAt(g.StoredRef, f.List1.ListCount() - 1,
+           MakeRecordRef(f.StoredIndex, case_flag.empty() ? "0" : case_flag));
+  f.List2.AddItem(case_flag);
+  f.StoredIndex += 1;
+  f.QueueCount += 1;
+}
+
+void PenCommands::LimitPosition(int code) {
+  Globals& g = p_.g;
+  double x = g.AnchorX;
+  double y = g.AnchorY;
+  switch (code) {
+    case 1054:  // integral, upper limit
+      x += 9 + g.UpperLimitShiftX;
+      y -= 29;
+      break;
+    case 1055:  // integral, lower limit
+      x += 5 + g.LowerLimitShiftX;
+      y += 42;
+      break;
+    case 1060:  // sum, upper limit
+      x += 9 + g.UpperLimitShiftX;
+      y -= 18;
+      break;
+    case 1061:  // sum, lower limit
+      x += 5 + g.LowerLimitShiftX;
+      y += 32;
+      break;
+    default:
+      return;
+  }
+  g.CurX = ToInt16(RoundHalfToEven(x));
+  g.CurY = ToInt16(RoundHalfToEven(y));
+  CursorToPen();
+}
+
+void PenCommands::EndOfBigOperator(int code) {
+  Globals& g = p_.g;
+  g.CurX = ToInt16(g.AnchorX + 20);
+  g.CurY = ToInt16(g.AnchorY);
+  CursorToPen();
+  g.BigOperatorKind = code == 1056 ? 1 : 2;
+  p_.form1.Timer17.SetEnabled(true);
+  g.BigOperatorStage = 2;
+}
+
+void PenCommands::OpenLimitsDialog(int code) {
+  Globals& g = p_.g;
+  p_.form1.WriterBusy = 1;
+  g.BigOperatorStage = 1;
+  g.AnchorX = g.CurX;
+  g.AnchorY = g.CurY;
+  LimitsDialog& dialog = code == 1057 ? static_cast<LimitsDialog&>(p_.form4) : p_.form5;
+  dialog.ShowForSubmit();
+}
+
+void PenCommands::AlphabetSwitch(int code) {
+  Form1& f = p_.form1;
+  const bool latin = code == 5000;
+  f.SetBackColor(latin ? kLatinColour : kCyrillicColour);
+  f.Frame2.BackColor = latin ? kLatinColour : kCyrillicColour;
+  f.Command60.Visible = !latin;
+  f.Command61.Visible = latin;
+  f.AlphabetMode = latin ? 1 : 0;
+  Record();
+}
+
+void PenCommands::QueueBehindCurrent(const std::string& code, int behind) {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  const int position = f.List1.ListIndex() + 1 + behind;
+  f.List1.InsertItem(position, code);
+  f.List2.InsertItem(position, "0");
+  // The tags are kept by queue position: those of the items behind move with them.
+  for (std::vector<std::string>* tags : {&g.CopyRef, &g.StoredRef}) {
+    if (static_cast<std::size_t>(position) < tags->size()) {
+      tags->insert(tags->begin() + position, std::string());
+    }
+  }
+  f.QueueCount += 1;
+}
+
+}  // namespace zembrin

@@ -1,0 +1,181 @@
+#include "writer/symbol_writers.h"
+
+#include "app/program.h"
+
+namespace zembrin {
+
+SymbolWriters::SymbolWriters(Program& program) : commands(program), p_(program) {}
+
+void SymbolWriters::WriteSymbolLatin() { Write(true); }
+void SymbolWriters::WriteSymbolCyrillic() { Write(false); }
+
+bool SymbolWriters::Key(int code) const { return TextEquals(p_.form1.CurKey, code); }
+bool SymbolWriters::CaseIs(int flag) const { return TextEquals(p_.form1.CurCase, flag); }
+bool SymbolWriters::Small() const {
+  return p_.form1.ExponentMode == 1 || p_.form1.IndexMode == 1;
+}
+bool SymbolWriters::CtrlUp() const { return !p_.keyboard.IsCtrlDown(); }
+
+void SymbolWriters::Write(bool latin) {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  f.HistCaseOverride.reset();
+  f.CurKey = f.List1.Current();
+  // A lowered item is written 7 pixels lower, and so is everything after it.
+  if (!f.CurKey.empty() && f.CurKey[0] == '`') {
+    f.CurKey.erase(0, 1);
+    g.CurY = ToInt16(g.CurY + 7);
+    p_.desktop.SetCursorPos(g.CurX, g.CurY);
+  }
+  // The Z of a Ctrl+Z (the user's, or the one that back sent) is not a letter.
+  if (Key(90) && (TextEquals(f.PrevKey, 17) || TextEquals(f.PrevKey, 8) ||
+                  TextEquals(f.PrevKey, 1008))) {
+    return;
+  }
+  const std::string queued_case = f.List2.Current();
+  f.CurCase = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
+  // F8, F9 and F10 write what they hold; each test sees the one before.
+  const struct {
+    int code;
+    const std::string& key;
+    const std::string& case_flag;
+  } fkeys[] = {{119, f.F8Key, f.F8Case}, {120, f.F9Key, f.F9Case}, {121, f.F10Key, f.F10Case}};
+  for (const auto& fkey : fkeys) {
+    if (Key(fkey.code) && !fkey.key.empty()) {
+      f.CurKey = fkey.key;
+      f.CurCase = fkey.case_flag;
+      // The record keeps the case the glyph is drawn with.
+      f.HistCaseOverride = f.CurCase;
+    }
+  }
+  if (!LeadingCommands(latin)) return;
+  GlyphRows(SharedGlyphRows());
+  GlyphRows(latin ? LatinGlyphRows() : CyrillicGlyphRows());
+  TrailingCommands();
+}
+
+bool SymbolWriters::LeadingCommands(bool latin) {
+  Form1& f = p_.form1;
+  if (Key(8) || Key(1008)) {
+    f.Timer0.SetEnabled(false);
+    f.Timer0.SetEnabled(true);
+    if (Key(8)) {
+      p_.back.Nazad();
+    } else {
+      p_.back.Nazad1008();
+    }
+    return false;
+  }
+  if (Key(115)) {
+    f.CopyFirst = 1;
+    f.Timer9.SetEnabled(true);
+    return false;
+  }
+  if (Key(13)) commands.NewLine();
+  if (Key(36)) commands.RememberedPoint();
+  if (Key(35)) commands.FractionBar();
+  if (Key(54) && CaseIs(1)) {
+    f.CurKey = "27";
+    f.CurCase = "0";
+  }
+  if (Key(52) && CaseIs(1)) f.CurKey = "1023";
+  if (Key(53) && CaseIs(1)) {
+    // The two halves of the percent sign follow right behind.
+    commands.QueueBehindCurrent("1024", 0);
+    commands.QueueBehindCurrent("1025", 1);
+    return false;
+  }
+  if (Key(27)) {
+    commands.ExponentToggle();
+    return false;
+  }
+  if ((latin ? Key(192) : Key(19)) && CaseIs(0)) {
+    commands.IndexToggle();
+    return false;
+  }
+  return true;
+}
+
+bool SymbolWriters::RowApplies(const GlyphRow& row) const {
+  if (!Key(row.code)) return false;
+  if (row.case_rule == CaseRule::Zero && !CaseIs(0)) return false;
+  if (row.case_rule == CaseRule::One && !CaseIs(1)) return false;
+  const Form1& f = p_.form1;
+  switch (row.size) {
+    case SizeRule::Normal:
+      if (Small()) return false;
+      break;
+    case SizeRule::Small:
+      if (!Small()) return false;
+      break;
+    case SizeRule::Exponent:
+      if (f.ExponentMode != 1) return false;
+      break;
+    case SizeRule::Index:
+      if (f.IndexMode != 1) return false;
+      break;
+  }
+  return row.ctrl == CtrlRule::Any || CtrlUp();
+}
+
+void SymbolWriters::GlyphRows(std::span<const GlyphRow> rows) {
+  for (const GlyphRow& row : rows) {
+    if (RowApplies(row)) DrawRow(row);
+  }
+}
+
+void SymbolWriters::DrawRow(const GlyphRow& row) {
+  Form1& f = p_.form1;
+  if (row.extra == RowExtra::RootNormal) f.RootPending = 1;
+  if (row.extra == RowExtra::RootSmall) f.RootPending = 2;
+  // Ten-step tables of 21 elements (the normal n, N, u and v) go through the 21-element loader.
+  if (p_.library.At(row.table).length == 21) {
+    p_.LoadGlyph21(row.table);
+  } else {
+    p_.LoadGlyph11(row.table);
+  }
+  switch (row.mode) {
+    case GlyphStrokeMode::OneStroke:
+      p_.starters.PusniTimerPisane();
+      break;
+    case GlyphStrokeMode::TwoStroke:
+      p_.starters.PusniTimerRavno();
+      break;
+    case GlyphStrokeMode::LongTwoStroke:
+      p_.starters.PusniTimerRavno2();
+      break;
+  }
+  if (row.extra == RowExtra::FollowWith111) commands.QueueBehindCurrent("111");
+  if (row.extra == RowExtra::FollowWith1052) commands.QueueBehindCurrent("1052");
+  if (row.extra == RowExtra::FollowWith1053) commands.QueueBehindCurrent("1053");
+}
+
+void SymbolWriters::TrailingCommands() {
+  if ((Key(45) || Key(46)) && !Small() && CtrlUp()) {
+    if (Key(45)) {
+      commands.Numerator();
+    } else {
+      commands.Denominator();
+    }
+  }
+  if (Key(32) && (CaseIs(0) || Small()) && CtrlUp() && !p_.form4.Visible() &&
+      !p_.form5.Visible()) {
+    commands.Space();
+    return;
+  }
+  if (Key(113)) commands.ReplayStep();
+  for (int code : {1054, 1055, 1060, 1061}) {
+    if (Key(code)) commands.LimitPosition(code);
+  }
+  for (int code : {1056, 1062}) {
+    if (Key(code)) commands.EndOfBigOperator(code);
+  }
+  for (int code : {1057, 1058}) {
+    if (Key(code)) commands.OpenLimitsDialog(code);
+  }
+  for (int code : {5000, 6000}) {
+    if (Key(code)) commands.AlphabetSwitch(code);
+  }
+}
+
+}  // namespace zembrin
