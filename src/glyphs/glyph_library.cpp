@@ -49,7 +49,7 @@ std::vector<std::span<const GlyphSource>> FillStepSources(int step) {
     case 3:
       return {GlyphSmallCapitalsAToP()};
     case 4:
-      return {GlyphSmallCapitalsQToZ(), GlyphCyrillicLetters()};
+      return {GlyphSmallCapitalsQToZ(), GlyphCyrillicBToU(), GlyphCyrillicUToA()};
     default:
       return {};
   }

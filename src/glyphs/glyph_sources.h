@@ -17,6 +17,7 @@ std::span<const GlyphSource> GlyphGreekPsiToDelta();
 std::span<const GlyphSource> GlyphSmallLatinLetters();
 std::span<const GlyphSource> GlyphSmallCapitalsAToP();
 std::span<const GlyphSource> GlyphSmallCapitalsQToZ();
-std::span<const GlyphSource> GlyphCyrillicLetters();
+std::span<const GlyphSource> GlyphCyrillicBToU();
+std::span<const GlyphSource> GlyphCyrillicUToA();
 
 }  // namespace zembrin
