@@ -23,11 +23,13 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
 void Program::LoadGlyph11(int number) {
   const GlyphTable& table = library.At(number);
   zembrin::LoadGlyph11(table.X(), table.Y(), g.GlyphX, g.GlyphY);
+  LoadedTable = number;
 }
 
 void Program::LoadGlyph21(int number) {
   const GlyphTable& table = library.At(number);
   zembrin::LoadGlyph21(table.X(), table.Y(), g.GlyphX, g.GlyphY);
+  LoadedTable = number;
 }
 
 }  // namespace zembrin

@@ -58,6 +58,8 @@ class Program {
   // Copies table `number` into the working glyph with the ten-step or the twenty-step loader.
   void LoadGlyph11(int number);
   void LoadGlyph21(int number);
+  // The number of the table loaded last.
+  int LoadedTable = 0;
 };
 
 }  // namespace zembrin
