@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include "../engine/engine_fixture.h"
+
+namespace zembrin {
+namespace {
+
+class PenCommandsTest : public EngineTest {
+ protected:
+  PenCommandsTest() {
+    p.writer = &p.writers;
+    desk.SetCursorPos(500, 400);
+    p.g.CurX = 500;
+    p.g.CurY = 400;
+  }
+  ScreenPoint Pen() const { return {p.g.CurX, p.g.CurY}; }
+  std::vector<std::string> RecordedKeys() const {
+    return {p.g.HistKey.begin(), p.g.HistKey.begin() + p.g.HistIndex};
+  }
+};
+
+TEST_F(PenCommandsTest, ExponentToggleTwiceTakesItselfBack) {
+  Queue("27");
+  host.Advance(40);
+  EXPECT_EQ(p.form1.ExponentMode, 1);
+  EXPECT_EQ(Pen(), (ScreenPoint{500, 387}));
+  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.HistPrevY[0], 400);
+  Queue("27");
+  host.Advance(40);
+  EXPECT_EQ(p.form1.ExponentMode, 0);
+  EXPECT_EQ(Pen(), (ScreenPoint{500, 400}));
+  EXPECT_EQ(desk.Cursor(), (ScreenPoint{500, 400}));
+  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.HistX[0], 0);
+  EXPECT_EQ(p.g.HistY[0], 0);
+  EXPECT_EQ(p.g.HistKey[0], "27");
+}
+
+TEST_F(PenCommandsTest, SwitchingBetweenExponentAndIndexLeavesThePenFiveAboveTheLine) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* second_case;
+    bool latin;
+  } cases[] = {{"27", "192", "0", true}, {"192", "27", "0", true}, {"19", "27", "0", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    p.form1.AlphabetMode = c.latin ? 1 : 0;
+    desk.SetCursorPos(500, 400);
+    Queue(c.first);
+    Queue(c.second, c.second_case);
+    host.Advance(100);
+    EXPECT_EQ(p.form1.ExponentMode, 0);
+    EXPECT_EQ(p.form1.IndexMode, 0);
+    EXPECT_EQ(Pen(), (ScreenPoint{500, 395}));
+  }
+  // In the other alphabet the key is no index toggle.
+  p.form1.AlphabetMode = 1;
+  desk.SetCursorPos(500, 400);
+  Queue("19");
+  host.Advance(40);
+  EXPECT_EQ(p.form1.IndexMode, 0);
+  EXPECT_EQ(desk.Cursor(), (ScreenPoint{500, 400}));
+}
+
+TEST_F(PenCommandsTest, AlphabetSwitchPaintsTheWindowAndRecordsWithoutAPreviousPen) {
+  p.g.HistPrevX[0] = 77;
+  p.g.HistPrevY[0] = 88;
+  Queue("6000");
+  host.Advance(40);
+  EXPECT_EQ(p.form1.AlphabetMode, 0);
+  EXPECT_EQ(p.form1.BackColor(), Rgb(0, 0, 255));
+  EXPECT_EQ(p.form1.Frame2.BackColor, Rgb(0, 0, 255));
+  EXPECT_TRUE(p.form1.Command60.Visible);
+  EXPECT_FALSE(p.form1.Command61.Visible);
+  ASSERT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.HistKey[0], "6000");
+  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{500, 400}));
+  EXPECT_EQ(p.g.HistPrevX[0], 77);
+  EXPECT_EQ(p.g.HistPrevY[0], 88);
+  EXPECT_EQ(p.form1.WriterBusy, 0);
+  Queue("5000");
+  host.Advance(40);
+  EXPECT_EQ(p.form1.AlphabetMode, 1);
+  EXPECT_EQ(p.form1.BackColor(), Rgb(0, 0, 0));
+  EXPECT_FALSE(p.form1.Command60.Visible);
+  EXPECT_TRUE(p.form1.Command61.Visible);
+}
+
+TEST_F(PenCommandsTest, NewLineAndHomeHoldTheQueueFor300Milliseconds) {
+  p.form1.LineStartX = 300.5;  // a half goes to the even neighbour
+  p.form1.MarkX = 150;
+  p.form1.MarkY = 250;
+  p.form3.Show();
+  Queue("13");
+  host.AdvanceTo(20);
+  EXPECT_EQ(Pen(), (ScreenPoint{300, 451}));
+  EXPECT_EQ(desk.Cursor(), (ScreenPoint{300, 451}));
+  EXPECT_EQ(p.g.HistPrevX[0], 500);
+  EXPECT_EQ(p.g.HistPrevY[0], 400);
+  EXPECT_EQ(p.form1.WriterBusy, 1);
+  EXPECT_EQ(p.form3.Left(), 300 * 15);
+  EXPECT_EQ(p.form3.Top(), 451 * 15 + 800);
+  Queue("36");
+  host.AdvanceTo(319);
+  EXPECT_EQ(p.form1.WriterBusy, 1);
+  EXPECT_EQ(p.g.HistIndex, 1);
+  host.AdvanceTo(340);
+  EXPECT_EQ(Pen(), (ScreenPoint{150, 250}));
+  EXPECT_EQ(p.g.HistPrevX[1], 300);
+  EXPECT_EQ(p.g.HistIndex, 2);
+  host.Advance(400);
+  EXPECT_EQ(p.form1.WriterBusy, 0);
+  EXPECT_EQ(p.form1.LastEndX, 150);
+}
+
+TEST_F(PenCommandsTest, NewLineInExponentPositionEndsFiftyOneBelowTheLine) {
+  p.form1.LineStartX = 100;
+  Queue("27");
+  Queue("13");
+  host.Advance(1000);
+  EXPECT_EQ(p.form1.ExponentMode, 0);
+  EXPECT_EQ(Pen(), (ScreenPoint{100, 451}));
+}
+
+TEST_F(PenCommandsTest, FractionBarNumeratorAndDenominator) {
+  Queue("35");
+  host.Advance(400);
+  EXPECT_EQ(p.form1.FractionOpen, 1);
+  EXPECT_EQ(p.form1.FractionX, 500);
+  EXPECT_EQ(p.form1.FractionY, 400);
+  ASSERT_EQ(board.strokes.size(), 1u);  // the bar is one stroke
+  EXPECT_EQ(p.form1.MarkX, 549);       // its end is the remembered point
+  // A second bar within three seconds lengthens the fraction from where the first ended.
+  Queue("35");
+  host.Advance(400);
+  EXPECT_EQ(p.form1.FractionX, 500);
+  EXPECT_EQ(p.form1.MarkX, 549 + 49);
+  struct Case {
+    const char* code;
+    ScreenPoint pen;
+  } cases[] = {{"45", {510, 384}}, {"46", {510, 424}}};
+  for (const Case& c : cases) {
+    Queue(c.code);
+    host.Advance(40);
+    EXPECT_EQ(Pen(), c.pen) << c.code;
+    EXPECT_EQ(p.g.HistKey[static_cast<std::size_t>(p.g.HistIndex - 1)], c.code);
+  }
+  // Right after a root sign the denominator stands closer.
+  p.g.HistKey[static_cast<std::size_t>(p.g.HistIndex - 1)] = "1006";
+  Queue("46");
+  host.Advance(40);
+  EXPECT_EQ(Pen(), (ScreenPoint{502, 430}));
+  // After three seconds the next bar opens a new fraction at the pen.
+  host.Advance(3000);
+  EXPECT_EQ(p.form1.FractionOpen, 0);
+  desk.SetCursorPos(700, 600);
+  Queue("35");
+  host.Advance(400);
+  EXPECT_EQ(p.form1.FractionX, 700);
+}
+
+TEST_F(PenCommandsTest, NumeratorDenominatorAndSpaceKeepToTheirConditions) {
+  const int index = p.g.HistIndex;
+  // Insert and Delete only in normal size with Ctrl up.
+  p.form1.ExponentMode = 1;
+  Queue("45");
+  host.Advance(40);
+  p.form1.ExponentMode = 0;
+  desk.UserKeyDown(vk::kRControl);
+  Queue("46");
+  host.Advance(40);
+  // Space with case 1 on the line, and Space while a limits dialog shows, do nothing.
+  desk.UserKeyUp(vk::kRControl);
+  Queue("32", "1");
+  p.form4.Show();
+  Queue("32");
+  host.Advance(100);
+  EXPECT_EQ(p.g.HistIndex, index);
+  EXPECT_EQ(Pen(), (ScreenPoint{500, 400}));
+  p.form4.Hide();
+  // Space in exponent position moves the pen and keeps the position for the next glyph.
+  Queue("27");
+  Queue("32", "1");
+  host.Advance(100);
+  EXPECT_EQ(Pen(), (ScreenPoint{520, 387}));
+  EXPECT_EQ(p.form1.ExponentMode, 1);
+  Queue("49");
+  host.Advance(400);
+  EXPECT_EQ(p.LoadedTable, 14);  // the small 1
+  EXPECT_EQ(p.form1.ExponentMode, 0);
+}
+
+TEST_F(PenCommandsTest, PercentAndDivisionSignsAreFinishedBeforeItemsQueuedMeanwhile) {
+  // "5%3" typed quickly: all three items wait while the 5 is written.
+  Queue("53");
+  Queue("53", "1");
+  Queue("51");
+  host.Advance(3000);
+  EXPECT_EQ(RecordedKeys(), (std::vector<std::string>{"53", "1024", "1025", "51"}));
+  EXPECT_EQ(p.form1.QueueCount, 5);
+  EXPECT_EQ(p.form1.List1.ListCount(), 5);
+  // A division sign in index position: the small bar, then its lowered dots at normal size.
+  Queue("1049");
+  Queue("49");
+  p.form1.IndexMode = 1;
+  host.Advance(3000);
+  EXPECT_EQ(RecordedKeys().back(), "49");
+  EXPECT_EQ(p.g.HistKey[4], "1049");
+  EXPECT_EQ(p.g.HistKey[5], "1053");
+  EXPECT_EQ(p.g.HistMode[4], 2);
+  EXPECT_EQ(p.g.HistMode[5], 0);
+  EXPECT_EQ(p.form1.QueueCount, p.form1.List1.ListCount());
+}
+
+TEST_F(PenCommandsTest, AnInsertedItemMovesTheCopyTagsOfTheItemsBehindIt) {
+  p.g.HistX[3] = 700;
+  p.g.HistY[3] = 300;
+  Queue("1049");
+  Queue("49");
+  SetTagAt(p.g.CopyRef, 1, MakeRecordRef(3, "0"));  // the 1 is a copy of record 3
+  host.Advance(3000);
+  ASSERT_EQ(p.form1.List1.List(1), "111");
+  EXPECT_EQ(TagAt(p.g.CopyRef, 1), "");
+  EXPECT_EQ(TagAt(p.g.CopyRef, 2), "530");
+  EXPECT_EQ((ScreenPoint{p.g.HistX[2], p.g.HistY[2]}), (ScreenPoint{700, 300}));
+}
+
+TEST_F(PenCommandsTest, ALoweredItemAndEverythingAfterItIsSevenPixelsLower) {
+  Queue("`49");
+  Queue("50");
+  host.Advance(1000);
+  EXPECT_EQ(p.g.HistKey[0], "49");
+  EXPECT_EQ(p.g.HistY[0], 407);
+  EXPECT_EQ(p.g.HistY[1], 407);
+}
+
+TEST_F(PenCommandsTest, TheZOfACtrlZIsNotALetter) {
+  struct Case {
+    const char* before;
+    bool drawn;
+  } cases[] = {{"8", false}, {"1008", false}, {"17", false}, {"65", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    p.g.HistIndex = 0;
+    Queue(c.before);
+    Queue("90");
+    host.Advance(1000);
+    const bool drew_z = p.g.HistIndex > 0 && p.g.HistKey[static_cast<std::size_t>(p.g.HistIndex - 1)] == "90";
+    EXPECT_EQ(drew_z, c.drawn);
+  }
+}
+
+TEST_F(PenCommandsTest, FKeysWriteTheirAssignmentsAndTheRecordKeepsTheirCase) {
+  p.form1.F8Key = "120";
+  p.form1.F8Case = "0";
+  p.form1.F9Key = "65";
+  p.form1.F9Case = "1";
+  Queue("119");  // F8 holds F9, which holds a capital A
+  host.Advance(1000);
+  ASSERT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.LoadedTable, 50);
+  EXPECT_EQ(p.g.HistKey[0], "65");
+  EXPECT_EQ(p.g.HistCase[0], "1");
+  // F9 holding F8 is not replaced again; F8 holding the percent sign writes both halves.
+  p.form1.F9Key = "119";
+  Queue("120");
+  host.Advance(200);
+  EXPECT_EQ(p.g.HistIndex, 1);
+  p.form1.F8Key = "53";
+  p.form1.F8Case = "1";
+  Queue("119");
+  host.Advance(2000);
+  EXPECT_EQ(RecordedKeys(), (std::vector<std::string>{"65", "1024", "1025"}));
+}
+
+TEST_F(PenCommandsTest, AFullHistoryStopsPenCommandsButNotTheAlphabetSwitch) {
+  p.g.HistIndex = kHistorySize;
+  Queue("13");
+  Queue("32");
+  Queue("27");
+  Queue("6000");
+  host.Advance(500);
+  EXPECT_EQ(Pen(), (ScreenPoint{500, 400}));
+  EXPECT_EQ(p.form1.WriterBusy, 0);
+  EXPECT_EQ(p.form1.ExponentMode, 0);
+  EXPECT_EQ(p.form1.AlphabetMode, 0);
+  EXPECT_EQ(p.form1.BackColor(), Rgb(0, 0, 255));
+  EXPECT_EQ(p.g.HistIndex, kHistorySize);
+}
+
+TEST_F(PenCommandsTest, TogglingBackWithAnEmptyHistoryClearsTheModeAndLeavesTheCursor) {
+  p.form1.ExponentMode = 1;
+  desk.SetCursorPos(320, 240);
+  Queue("27");
+  host.Advance(40);
+  EXPECT_EQ(p.form1.ExponentMode, 0);
+  EXPECT_EQ(Pen(), (ScreenPoint{320, 240}));
+  EXPECT_EQ(desk.Cursor(), (ScreenPoint{320, 240}));
+}
+
+TEST_F(PenCommandsTest, BigOperatorLimitsArePlacedAroundTheAnchor) {
+  Queue("1057");
+  host.Advance(40);
+  EXPECT_EQ(p.form1.WriterBusy, 1);
+  EXPECT_EQ(p.g.BigOperatorStage, 1);
+  EXPECT_EQ(p.g.AnchorX, 500);
+  EXPECT_EQ(p.g.AnchorY, 400);
+  EXPECT_TRUE(p.form4.Visible());
+  EXPECT_EQ(p.form4.Focused, &p.form4.Command1);
+  p.form4.Hide();
+  p.form1.WriterBusy = 0;
+  p.g.UpperLimitShiftX = -4;
+  p.g.LowerLimitShiftX = -8.5;
+  struct Case {
+    const char* code;
+    ScreenPoint pen;
+  } cases[] = {{"1054", {505, 371}}, {"1055", {496, 442}}, {"1060", {505, 382}},
+               {"1061", {496, 432}}, {"1062", {520, 400}}};
+  for (const Case& c : cases) {
+    Queue(c.code);
+    host.Advance(40);
+    EXPECT_EQ(Pen(), c.pen) << c.code;
+    EXPECT_EQ(desk.Cursor(), c.pen) << c.code;
+  }
+  EXPECT_EQ(p.g.BigOperatorKind, 2);
+  EXPECT_EQ(p.g.BigOperatorStage, 2);
+  EXPECT_TRUE(p.form1.Timer17.Enabled());
+  EXPECT_EQ(p.g.HistIndex, 0);
+}
+
+TEST_F(PenCommandsTest, ReplayStepQueuesTheNextRecordedEntryAtItsPlace) {
+  p.g.StoredKey[0] = "49";
+  p.g.StoredCase[0] = "";
+  p.g.StoredX[0] = 640;
+  p.g.StoredY[0] = 330;
+  Queue("113");
+  host.Advance(1000);
+  EXPECT_EQ(p.form1.StoredIndex, 1);
+  EXPECT_EQ(p.form1.List1.List(1), "49");
+  EXPECT_EQ(p.form1.List2.List(1), "");
+  // An entry without a case still names its entry in its tag.
+  EXPECT_EQ(TagAt(p.g.StoredRef, 1), "500");
+  ASSERT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{640, 330}));
+  // Past the end of the recording F2 queues an empty item, which draws nothing.
+  Queue("113");
+  host.Advance(1000);
+  EXPECT_EQ(p.form1.List1.List(3), "");
+  EXPECT_EQ(p.g.HistIndex, 1);
+}
+
+TEST_F(PenCommandsTest, AFailureInsideTheWriterKeepsWhatWasDoneBeforeIt) {
+  // The lowered item moves the pen, then the back over an empty history fails.
+  Queue("`8");
+  Queue("49");
+  host.Advance(20);
+  EXPECT_EQ(Pen(), (ScreenPoint{500, 407}));
+  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
+  EXPECT_EQ(p.form1.WriterBusy, 0);
+  host.Advance(1000);
+  EXPECT_EQ(p.g.HistKey[0], "49");  // the next item is written as usual
+}
+
+}  // namespace
+}  // namespace zembrin
