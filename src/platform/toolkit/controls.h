@@ -69,6 +69,8 @@ class Button {
   bool Visible = true;
   std::uint32_t BackColor = Rgb(212, 208, 200);
   int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  int FontSize = 9;  // points
+  bool Bold = false;
   std::function<void()> OnClick;
   void Click() {
     if (OnClick) OnClick();
@@ -81,6 +83,17 @@ class Frame {
   bool Visible = true;
   std::uint32_t BackColor = 0;
   int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+};
+
+// A label: a caption on the window or a frame.
+class Label {
+ public:
+  std::string Caption;
+  bool Visible = true;
+  std::uint32_t ForeColor = Rgb(0, 0, 0);
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  int FontSize = 9;  // points
+  bool Bold = false;
 };
 
 // What a picture box or image shows. Pictures compare by their key, which names what was drawn.

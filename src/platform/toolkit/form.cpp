@@ -10,7 +10,7 @@ void Form::Open() {
   if (open_ || loading_) return;
   loading_ = true;
   open_ = true;
-  handle_ = ++next_handle;
+  handle_ = window_system_ != nullptr ? window_system_->FormOpened(*this) : ++next_handle;
   OnLoad();
   loading_ = false;
 }
@@ -18,15 +18,29 @@ void Form::Open() {
 void Form::Show() {
   Open();
   visible_ = true;
+  Changed();
 }
 
 void Form::Hide() {
   if (open_) visible_ = false;
+  Changed();
+}
+
+void Form::Changed() {
+  if (open_ && window_system_ != nullptr) window_system_->FormChanged(*this);
+}
+
+void Form::SetState(WindowState state) {
+  if (state == state_) return;
+  state_ = state;
+  Changed();
+  OnResize();
 }
 
 void Form::Close() {
   if (!open_) return;
   OnUnload();
+  if (window_system_ != nullptr) window_system_->FormClosed(*this);
   open_ = false;
   visible_ = false;
   handle_ = 0;
@@ -40,18 +54,22 @@ void Form::Close() {
 void Form::SetLeft(int twips) {
   Open();
   left_ = twips;
+  Changed();
 }
 void Form::SetTop(int twips) {
   Open();
   top_ = twips;
+  Changed();
 }
 void Form::SetWidth(int twips) {
   Open();
   width_ = twips;
+  Changed();
 }
 void Form::SetHeight(int twips) {
   Open();
   height_ = twips;
+  Changed();
 }
 
 void Form::SetDesignBounds(int left, int top, int width, int height) {

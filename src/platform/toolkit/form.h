@@ -9,12 +9,26 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/window_system.h"
 
 namespace zembrin {
 
 constexpr int kTwipsPerPixel = 15;
 
 enum class WindowState { Normal, Minimized, Maximized };
+
+// The controls a window shows, for its view: in the order they stack, the last one on top, each
+// on the window itself or on one of its frames.
+enum class ControlKind { Button, Label, Frame, Option };
+struct ControlEntry {
+  ControlKind kind;
+  std::string name;
+  void* control;
+  const Frame* parent;
+};
 
 class Form {
  public:
@@ -24,6 +38,13 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   const std::string& Name() const { return name_; }
+  std::string Caption;
+
+  // The real window behind the form, when there is one.
+  void AttachWindowSystem(WindowSystem* system) { window_system_ = system; }
+  // Tells the real window that what the form shows has changed.
+  void Changed();
+  const std::vector<ControlEntry>& Controls() const { return controls_; }
   bool IsOpen() const { return open_; }
   // Opens the window when it is closed (its load steps run), then makes it visible.
   void Show();
@@ -49,23 +70,45 @@ class Form {
   void SetHeight(int twips);
 
   std::uint32_t BackColor() const { return back_color_; }
-  void SetBackColor(std::uint32_t rgb) { back_color_ = rgb; }
+  void SetBackColor(std::uint32_t rgb) {
+    back_color_ = rgb;
+    Changed();
+  }
   bool Topmost() const { return topmost_; }
-  void SetTopmost(bool on) { topmost_ = on; }
+  void SetTopmost(bool on) {
+    topmost_ = on;
+    Changed();
+  }
   WindowState State() const { return state_; }
-  void SetState(WindowState state) { state_ = state; }
+  // Setting a new state runs the window's resize steps.
+  void SetState(WindowState state);
 
  protected:
-  // The window's own load and close steps.
+  // The window's own load, close and resize steps.
   virtual void OnLoad() {}
   virtual void OnUnload() {}
+  virtual void OnResize() {}
   // Puts the controls back into their design state (when the window is closed).
   virtual void ResetControls() {}
   // The design geometry, restored when the window is closed.
   void SetDesignBounds(int left, int top, int width, int height);
+  void AddControl(Button& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Button, std::move(name), &c, parent});
+  }
+  void AddControl(Label& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Label, std::move(name), &c, parent});
+  }
+  void AddControl(Frame& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Frame, std::move(name), &c, parent});
+  }
+  void AddControl(OptionButton& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Option, std::move(name), &c, parent});
+  }
 
  private:
   std::string name_;
+  WindowSystem* window_system_ = nullptr;
+  std::vector<ControlEntry> controls_;
   bool open_ = false;
   bool visible_ = false;
   bool loading_ = false;

@@ -1,0 +1,19 @@
+// What makes the real windows behind the form models: a form that opens gets a window (and its
+// handle), one that closes loses it, and a change of what a form shows is passed on.
+#pragma once
+
+#include "platform/desktop.h"
+
+namespace zembrin {
+
+class Form;
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+  virtual WindowId FormOpened(Form& form) = 0;
+  virtual void FormClosed(Form& form) = 0;
+  virtual void FormChanged(Form& form) = 0;
+};
+
+}  // namespace zembrin
