@@ -49,6 +49,7 @@ class OptionButton {
   bool Value() const { return value_; }
   void SetValue(bool v);
   std::string Caption;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   std::function<void()> OnClick;
   void JoinGroup(std::vector<OptionButton*>* group) { group_ = group; }
 

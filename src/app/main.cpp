@@ -1,0 +1,31 @@
+// The program: the logic on the real desktop, with real windows and real time.
+#include <QApplication>
+#include <QSocketNotifier>
+#include <cstdio>
+
+#include "app/program.h"
+#include "platform/qt/qt_timer_host.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/x11/x11_desktop.h"
+
+int main(int argc, char** argv) {
+  std::string why;
+  std::unique_ptr<zembrin::X11Desktop> desktop = zembrin::X11Desktop::Open(&why);
+  if (!desktop) {
+    std::fprintf(stderr, "zembrin: %s\n", why.c_str());
+    return 1;
+  }
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
+  QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
+
+  zembrin::QtTimerHost timers;
+  zembrin::QtWindowSystem windows;
+  const zembrin::GlyphLibrary library = zembrin::BuildGlyphLibrary();
+  zembrin::Program program(*desktop, timers, library);
+  timers.AfterTick = [&] { windows.SyncAll(); };
+  program.form1.AttachWindowSystem(&windows);
+  program.form1.Show();
+  return app.exec();
+}

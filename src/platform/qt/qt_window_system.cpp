@@ -1,0 +1,215 @@
+#include "platform/qt/qt_window_system.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zembrin {
+
+namespace {
+
+int Pixels(int twips) { return twips / kTwipsPerPixel; }
+
+QColor ColourOf(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.c_str()); }
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, std::function<void()> after_event)
+    : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form),
+      after_event_(std::move(after_event)) {
+  setObjectName(Text(form.Name()));
+  setAutoFillBackground(true);
+  Build();
+}
+
+QWidget* FormWindow::ParentOf(const ControlEntry& entry) {
+  if (entry.parent == nullptr) return this;
+  auto it = widgets_.find(entry.parent);
+  return it != widgets_.end() ? it->second : this;
+}
+
+void FormWindow::Build() {
+  for (const ControlEntry& entry : form_.Controls()) {
+    QWidget* parent = ParentOf(entry);
+    QWidget* widget = nullptr;
+    switch (entry.kind) {
+      case ControlKind::Button: {
+        auto* model = static_cast<Button*>(entry.control);
+        auto* button = new QPushButton(parent);
+        QObject::connect(button, &QPushButton::clicked, this, [this, model] {
+          model->Click();
+          if (after_event_) after_event_();
+        });
+        widget = button;
+        break;
+      }
+      case ControlKind::Label:
+        widget = new QLabel(parent);
+        break;
+      case ControlKind::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->setAutoFillBackground(true);
+        widget = frame;
+        break;
+      }
+      case ControlKind::Option: {
+        auto* model = static_cast<OptionButton*>(entry.control);
+        auto* option = new QRadioButton(parent);
+        option->setAutoExclusive(false);
+        QObject::connect(option, &QRadioButton::clicked, this, [this, model] {
+          model->SetValue(true);
+          if (after_event_) after_event_();
+        });
+        widget = option;
+        break;
+      }
+    }
+    widget->setObjectName(Text(entry.name));
+    widget->raise();
+    widgets_[entry.control] = widget;
+  }
+}
+
+void FormWindow::Sync() {
+  syncing_ = true;
+  setWindowTitle(Text(form_.Caption));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ColourOf(form_.BackColor()));
+  setPalette(palette);
+  move(Pixels(form_.Left()), Pixels(form_.Top()));
+  resize(Pixels(form_.Width()), Pixels(form_.Height()));
+  if (form_.Topmost() != topmost_) {
+    topmost_ = form_.Topmost();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
+  }
+  for (const ControlEntry& entry : form_.Controls()) {
+    QWidget* widget = widgets_[entry.control];
+    switch (entry.kind) {
+      case ControlKind::Button: {
+        const auto* b = static_cast<const Button*>(entry.control);
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setText(Text(b->Caption));
+        Place(button, b->Left, b->Top, b->Width, b->Height);
+        const QColor c = ColourOf(b->BackColor);
+        button->setStyleSheet(QString("QPushButton { background-color: %1; font-size: %2pt; %3 }")
+                                  .arg(c.name())
+                                  .arg(b->FontSize)
+                                  .arg(b->Bold ? "font-weight: bold;" : ""));
+        button->setVisible(b->Visible);
+        break;
+      }
+      case ControlKind::Label: {
+        const auto* l = static_cast<const Label*>(entry.control);
+        auto* label = static_cast<QLabel*>(widget);
+        label->setText(Text(l->Caption));
+        label->setWordWrap(true);
+        Place(label, l->Left, l->Top, l->Width, l->Height);
+        label->setStyleSheet(QString("QLabel { color: %1; font-size: %2pt; %3 }")
+                                 .arg(ColourOf(l->ForeColor).name())
+                                 .arg(l->FontSize)
+                                 .arg(l->Bold ? "font-weight: bold;" : ""));
+        label->setVisible(l->Visible);
+        break;
+      }
+      case ControlKind::Frame: {
+        const auto* f = static_cast<const Frame*>(entry.control);
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Window, ColourOf(f->BackColor));
+        widget->setPalette(p);
+        Place(widget, f->Left, f->Top, f->Width, f->Height);
+        widget->setVisible(f->Visible);
+        break;
+      }
+      case ControlKind::Option: {
+        const auto* o = static_cast<const OptionButton*>(entry.control);
+        auto* option = static_cast<QRadioButton*>(widget);
+        option->setText(Text(o->Caption));
+        option->setChecked(o->Value());
+        Place(option, o->Left, o->Top, o->Width, o->Height);
+        break;
+      }
+    }
+  }
+  const bool minimised = form_.State() == WindowState::Minimized;
+  if (form_.Visible()) {
+    if (minimised && !isMinimized()) {
+      showMinimized();
+    } else if (!minimised && (isMinimized() || !isVisible())) {
+      showNormal();
+    }
+  } else if (isVisible()) {
+    hide();
+  }
+  syncing_ = false;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (closing_from_model_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  if (OnUserClose) {
+    OnUserClose(form_);
+  } else {
+    form_.Close();
+  }
+  if (after_event_) after_event_();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || syncing_) return;
+  form_.SetState(isMinimized() ? WindowState::Minimized : WindowState::Normal);
+  if (after_event_) after_event_();
+}
+
+WindowId QtWindowSystem::FormOpened(Form& form) {
+  auto window = std::make_unique<FormWindow>(form, [this] { SyncAll(); });
+  auto handler = close_handlers_.find(&form);
+  if (handler != close_handlers_.end()) window->OnUserClose = handler->second;
+  const WindowId id = static_cast<WindowId>(window->winId());
+  windows_[&form] = std::move(window);
+  return id;
+}
+
+void QtWindowSystem::FormClosed(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  it->second->closing_from_model_ = true;
+  it->second->close();
+  it->second.release()->deleteLater();
+  windows_.erase(it);
+}
+
+void QtWindowSystem::FormChanged(Form& form) {
+  if (FormWindow* window = WindowOf(form)) window->Sync();
+}
+
+void QtWindowSystem::SyncAll() {
+  for (auto& [form, window] : windows_) window->Sync();
+}
+
+void QtWindowSystem::SetCloseHandler(const Form& form, std::function<void(Form&)> handler) {
+  close_handlers_[&form] = handler;
+  if (FormWindow* window = WindowOf(form)) window->OnUserClose = std::move(handler);
+}
+
+FormWindow* QtWindowSystem::WindowOf(const Form& form) {
+  auto it = windows_.find(&form);
+  return it != windows_.end() ? it->second.get() : nullptr;
+}
+
+}  // namespace zembrin

@@ -1,0 +1,56 @@
+// The real windows of the forms: one top-level widget per open form, with one child widget per
+// control the form lists. The widgets show the models; clicks, a closed window and a minimised or
+// restored window go back to the models.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/window_system.h"
+
+namespace zembrin {
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(Form& form, std::function<void()> after_event);
+  // Shows what the model holds now.
+  void Sync();
+  // The user closed the window; by default the form is closed.
+  std::function<void(Form&)> OnUserClose;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Build();
+  QWidget* ParentOf(const ControlEntry& entry);
+  Form& form_;
+  std::function<void()> after_event_;
+  std::map<const void*, QWidget*> widgets_;
+  bool syncing_ = false;
+  bool topmost_ = false;
+  bool closing_from_model_ = false;
+  friend class QtWindowSystem;
+};
+
+class QtWindowSystem : public WindowSystem {
+ public:
+  WindowId FormOpened(Form& form) override;
+  void FormClosed(Form& form) override;
+  void FormChanged(Form& form) override;
+  // Brings every window up to date with its model (after a tick or an event).
+  void SyncAll();
+  // What a user's close of a form's window does (the main window ends the program).
+  void SetCloseHandler(const Form& form, std::function<void(Form&)> handler);
+  FormWindow* WindowOf(const Form& form);
+
+ private:
+  std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  std::map<const Form*, std::function<void(Form&)>> close_handlers_;
+};
+
+}  // namespace zembrin

@@ -1,0 +1,83 @@
+#include "platform/x11/virtual_keys.h"
+
+#include <array>
+#include <utility>
+
+namespace zembrin {
+
+namespace {
+
+constexpr unsigned kEvdevOffset = 8;
+
+// evdev code -> virtual-key code, for the keys that do not depend on Num Lock.
+constexpr std::pair<unsigned, int> kFixed[] = {
+    {1, 27},    {2, 49},    {3, 50},    {4, 51},    {5, 52},    {6, 53},    {7, 54},
+    {8, 55},    {9, 56},    {10, 57},   {11, 48},   {12, 189},  {13, 187},  {14, 8},
+    {15, 9},    {16, 81},   {17, 87},   {18, 69},   {19, 82},   {20, 84},   {21, 89},
+    {22, 85},   {23, 73},   {24, 79},   {25, 80},   {26, 219},  {27, 221},  {28, 13},
+    {29, 162},  {30, 65},   {31, 83},   {32, 68},   {33, 70},   {34, 71},   {35, 72},
+    {36, 74},   {37, 75},   {38, 76},   {39, 186},  {40, 222},  {41, 192},  {42, 160},
+    {43, 220},  {44, 90},   {45, 88},   {46, 67},   {47, 86},   {48, 66},   {49, 78},
+    {50, 77},   {51, 188},  {52, 190},  {53, 191},  {54, 161},  {55, 106},  {56, 164},
+    {57, 32},   {58, 20},   {59, 112},  {60, 113},  {61, 114},  {62, 115},  {63, 116},
+    {64, 117},  {65, 118},  {66, 119},  {67, 120},  {68, 121},  {69, 144},  {70, 145},
+    {74, 109},  {78, 107},  {86, 226},  {87, 122},  {88, 123},  {96, 13},   {97, 163},
+    {98, 111},  {99, 44},   {100, 165}, {102, 36},  {103, 38},  {104, 33},  {105, 37},
+    {106, 39},  {107, 35},  {108, 40},  {109, 34},  {110, 45},  {111, 46},  {119, 19},
+    {125, 91},  {126, 92},  {127, 93},
+};
+
+// Keypad keys: evdev code, code with Num Lock on, code with it off.
+constexpr std::array<std::array<int, 3>, 11> kKeypad = {{
+    {71, 103, 36},  // 7 / Home
+    {72, 104, 38},  // 8 / Up
+    {73, 105, 33},  // 9 / Page Up
+    {75, 100, 37},  // 4 / Left
+    {76, 101, 12},  // 5 / Clear
+    {77, 102, 39},  // 6 / Right
+    {79, 97, 35},   // 1 / End
+    {80, 98, 40},   // 2 / Down
+    {81, 99, 34},   // 3 / Page Down
+    {82, 96, 45},   // 0 / Insert
+    {83, 110, 46},  // . / Delete
+}};
+
+}  // namespace
+
+int VirtualKeyOfKeycode(unsigned keycode, bool num_lock) {
+  if (keycode < kEvdevOffset) return 0;
+  const unsigned evdev = keycode - kEvdevOffset;
+  for (const auto& [code, vk] : kFixed) {
+    if (code == evdev) return vk;
+  }
+  for (const auto& key : kKeypad) {
+    if (static_cast<unsigned>(key[0]) == evdev) return num_lock ? key[1] : key[2];
+  }
+  return 0;
+}
+
+std::vector<unsigned> KeycodesOfVirtualKey(int vk, bool num_lock) {
+  std::vector<unsigned> keycodes;
+  for (const auto& [code, v] : kFixed) {
+    if (v == vk) keycodes.push_back(code + kEvdevOffset);
+  }
+  for (const auto& key : kKeypad) {
+    if ((num_lock ? key[1] : key[2]) == vk) {
+      keycodes.push_back(static_cast<unsigned>(key[0]) + kEvdevOffset);
+    }
+  }
+  return keycodes;
+}
+
+unsigned KeycodeToSend(int vk) {
+  // The main keys come first in the table, so the first match is the one a typist would press.
+  for (const auto& [code, v] : kFixed) {
+    if (v == vk) return code + kEvdevOffset;
+  }
+  for (const auto& key : kKeypad) {
+    if (key[1] == vk) return static_cast<unsigned>(key[0]) + kEvdevOffset;
+  }
+  return 0;
+}
+
+}  // namespace zembrin
