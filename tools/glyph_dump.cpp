@@ -1,6 +1,7 @@
 // glyph-dump: prints every table of the glyph library as played from a pen at (0, 0), one line a
 // table; with --sheet FILE.png it renders the glyph sheet instead.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -72,6 +73,17 @@ int main(int argc, char** argv) {
     }
     return zembrin::WriteGlyphSheet(library, argv[2], first, last) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: glyph-dump [--sheet FILE.png [FIRST-LAST]]\n");
+  if (argc == 5 && std::strcmp(argv[1], "--review") == 0) {
+    int first = 1;
+    int last = zembrin::kLastGlyphNumber;
+    if (std::sscanf(argv[3], "%d-%d", &first, &last) != 2) return 2;
+    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10));
+    const std::vector<int> order = zembrin::WriteReviewSheet(library, argv[2], first, last, seed);
+    for (std::size_t i = 0; i < order.size(); ++i) std::printf("%zu T%d\n", i + 1, order[i]);
+    return 0;
+  }
+  std::fprintf(stderr,
+               "usage: glyph-dump [--sheet FILE.png [FIRST-LAST] | --review FILE.png FIRST-LAST "
+               "SEED]\n");
   return 2;
 }

@@ -1,6 +1,7 @@
 #include "glyph_sheet.h"
 
 #include <algorithm>
+#include <random>
 
 #include "canvas.h"
 #include "glyphs/glyph_play.h"
@@ -115,6 +116,47 @@ int DrawWriting(Canvas* canvas, const GlyphLibrary& library, const std::vector<i
 }
 
 }  // namespace
+
+std::vector<int> WriteReviewSheet(const GlyphLibrary& library, const std::string& path,
+                                  int first, int last, unsigned seed) {
+  std::vector<int> numbers;
+  for (int n = first; n <= last; ++n) {
+    if (library.Table(n) != nullptr) numbers.push_back(n);
+  }
+  std::mt19937 random(seed);
+  std::shuffle(numbers.begin(), numbers.end(), random);
+  constexpr int kZoom = 3;
+  constexpr int kCellWidth = 100 * kZoom;
+  constexpr int kCellHeight = 72 * kZoom;
+  constexpr int kColumns = 8;
+  const int rows = (static_cast<int>(numbers.size()) + kColumns - 1) / kColumns;
+  Canvas canvas(kColumns * kCellWidth, rows * kCellHeight, kWhite);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const int column = static_cast<int>(i) % kColumns;
+    const int row = static_cast<int>(i) / kColumns;
+    const int x0 = column * kCellWidth;
+    const int y0 = row * kCellHeight;
+    canvas.FillRect(x0, y0, kCellWidth, 1, kGridFive);
+    canvas.FillRect(x0, y0, 1, kCellHeight, kGridFive);
+    canvas.Text(x0 + 4, y0 + 4, std::to_string(i + 1), 3, kLabel);
+    const GlyphPlay play = PlayGlyph(library.At(numbers[i]), {0, 0});
+    // The pen at 40 % across and 45 % down the cell, a faint line through it.
+    const double ox = x0 + kCellWidth * 0.4;
+    const double oy = y0 + kCellHeight * 0.45;
+    canvas.FillRect(x0 + 20, static_cast<int>(oy), kCellWidth - 40, 1, kGrid);
+    for (const auto& stroke : play.strokes) {
+      if (stroke.size() == 1) {
+        canvas.Disc(ox + stroke[0].x * kZoom, oy + stroke[0].y * kZoom, 2.5 * kZoom, kInk);
+      }
+      for (std::size_t k = 0; k + 1 < stroke.size(); ++k) {
+        canvas.Line(ox + stroke[k].x * kZoom, oy + stroke[k].y * kZoom,
+                    ox + stroke[k + 1].x * kZoom, oy + stroke[k + 1].y * kZoom, 2.5 * kZoom, kInk);
+      }
+    }
+  }
+  canvas.WritePng(path);
+  return numbers;
+}
 
 bool WriteGlyphSheet(const GlyphLibrary& library, const std::string& path, int first, int last) {
   std::vector<Cell> cells;

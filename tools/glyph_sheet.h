@@ -16,6 +16,12 @@ struct SheetLine {
   std::vector<std::string> items;  // "43", "e22", "i14", "/"
 };
 
+// Writes a sheet for a blind review: the tables in [first, last] in a shuffled order, each at
+// three times its real size with the round pen and a faint line where the pen starts, labelled
+// only by its position 1, 2, 3 ... Returns the table numbers in that order.
+std::vector<int> WriteReviewSheet(const GlyphLibrary& library, const std::string& path,
+                                  int first, int last, unsigned seed);
+
 // Writes the sheet of the tables whose numbers lie in [first, last] (all by default).
 bool WriteGlyphSheet(const GlyphLibrary& library, const std::string& path, int first = 1,
                      int last = kLastGlyphNumber);
