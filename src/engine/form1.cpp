@@ -12,7 +12,54 @@ Form1::Form1(TimerHost& host)
       Timer5(host, "Timer5", 50),
       Timer9(host, "Timer9", 50),
       Timer17(host, "Timer17", 500),
-      timerNovaDrob(host, "timerNovaDrob", 3000) {
+      timerNovaDrob(host, "timerNovaDrob", 3000),
+      Timer15(host, "Timer15", 1000, true) {
+  Caption = "Zembrin";
+  SetDesignBounds(0, 0, 4545, 6705);
+  Frame1.BackColor = Rgb(192, 255, 192);
+  Command3.Caption = "Start";
+  Command3.Width = 1335;
+  Command3.Height = 540;
+  Command3.Top = 480;
+  Command3.FontSize = 18;
+  Command3.Bold = true;
+  Command3.BackColor = Rgb(255, 128, 128);
+  Label13.Left = 480;
+  Label13.Top = 1200;
+  Label13.Width = 4170;
+  Label13.Height = 1260;
+  Label13.ForeColor = Rgb(255, 0, 0);
+  Label13.FontSize = 12;
+  Label13.Bold = true;
+  Command2.Caption = "Stop";
+  Command2.Left = 1440;
+  Command2.Top = 120;
+  Command2.Width = 1215;
+  Command2.Height = 495;
+  Command2.FontSize = 18;
+  Command2.Bold = true;
+  Command2.BackColor = Rgb(255, 128, 128);
+  Command10.Caption = "Help";
+  Command10.Left = 3840;
+  Command10.Top = 4800;
+  Command10.Width = 495;
+  Command10.Height = 495;
+  Command10.BackColor = Rgb(255, 255, 192);
+  Check1.Caption = "Round";
+  Check1.Visible = false;
+  Gradusi.Items = {"rad", "deg"};
+  Gradusi.Visible = false;
+  Frame2.Top = 5880;
+  Frame2.Width = 4545;
+  Frame2.Height = 4695;
+  Option1.Left = 240;
+  Option1.Top = 3720;
+  Option1.Width = 1900;
+  Option1.Height = 300;
+  Option2.Left = 2280;
+  Option2.Top = 3720;
+  Option2.Width = 1900;
+  Option2.Height = 300;
   Option1.Caption = "Slow Internet";
   Option2.Caption = "Fast Internet";
   speed_group_ = {&Option1, &Option2};
@@ -29,6 +76,18 @@ Form1::Form1(TimerHost& host)
   Command60.BackColor = Rgb(255, 255, 128);
   Command60.Visible = false;
   Command61.BackColor = Rgb(255, 192, 128);
+  Command60.FontSize = Command61.FontSize = 8;
+  // What the window shows, bottom to top: the start panel covers the rest while it is shown.
+  AddControl(Frame2, "Frame2");
+  AddControl(Option1, "Option1", &Frame2);
+  AddControl(Option2, "Option2", &Frame2);
+  AddControl(Command2, "Command2");
+  AddControl(Command60, "Command60");
+  AddControl(Command61, "Command61");
+  AddControl(Command10, "Command10");
+  AddControl(Frame1, "Frame1");
+  AddControl(Command3, "Command3", &Frame1);
+  AddControl(Label13, "Label13", &Frame1);
   Open();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,10 +30,18 @@ class Form1 : public Form {
   Timer Timer9;         // the selection copier, one tick
   Timer Timer17;        // the F8 auto-assignment, one tick
   Timer timerNovaDrob;  // the fraction window, 3000 ms
+  Timer Timer15;        // the board watch, 1000 ms, on from start-up
 
   OptionButton Option1;  // "Slow Internet"
   OptionButton Option2;  // "Fast Internet"
   PictureBox Picture2;   // the picture of the symbol last chosen on the palette
+  Frame Frame1;          // the start panel
+  Button Command3;       // "Start", on the start panel
+  Label Label13;         // the board message, on the start panel
+  Button Command2;       // "Stop"
+  Button Command10;      // "Help"
+  CheckBox Check1{1};    // "Round", hidden
+  OptionList Gradusi;    // the angle unit: "rad", "deg"; hidden
   Frame Frame2;          // the lower panel
   Button Command60;      // "En <--> BG", shown in the Cyrillic mode: back to Latin
   Button Command61;      // "En <--> BG", shown in the Latin mode: to Cyrillic
@@ -48,6 +57,16 @@ class Form1 : public Form {
 
   // The F-key assignments: code and case flag; an empty code is no assignment.
   std::string F8Key, F8Case, F9Key, F9Case, F10Key, F10Case;
+
+  // Start and stop: 1 after "Stop", 0 after "Start".
+  int ManualStop = 0;
+  // 1 once the user has opened the pressed-key display.
+  int PressedDisplayOn = 0;
+
+  // The window's own load, resize and close steps, set by the program.
+  std::function<void()> LoadSteps;
+  std::function<void()> ResizeSteps;
+  std::function<void()> UnloadSteps;
 
   // Copy and replay.
   int CopyFirst = 0;
@@ -74,6 +93,17 @@ class Form1 : public Form {
   double FractionX = 0, FractionY = 0;
   double LineStartX = 0, LineStartY = 0;
   int LastEndX = 0, LastEndY = 0;
+
+ protected:
+  void OnLoad() override {
+    if (LoadSteps) LoadSteps();
+  }
+  void OnResize() override {
+    if (ResizeSteps) ResizeSteps();
+  }
+  void OnUnload() override {
+    if (UnloadSteps) UnloadSteps();
+  }
 
  private:
   std::vector<OptionButton*> speed_group_;

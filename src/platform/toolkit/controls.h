@@ -58,6 +58,42 @@ class OptionButton {
   std::vector<OptionButton*>* group_ = nullptr;
 };
 
+// A check box: 0 unchecked, 1 checked. Setting a different value runs the Click handler.
+class CheckBox {
+ public:
+  explicit CheckBox(int value = 0) : value_(value) {}
+  int Value() const { return value_; }
+  void SetValue(int value) {
+    if (value == value_) return;
+    value_ = value;
+    if (OnClick) OnClick();
+  }
+  std::string Caption;
+  bool Visible = true;
+  std::function<void()> OnClick;
+
+ private:
+  int value_;
+};
+
+// A list to choose one item from: a selected index, -1 for none. Setting a different index runs
+// the Click handler.
+class OptionList {
+ public:
+  std::vector<std::string> Items;
+  int ListIndex() const { return index_; }
+  void SetListIndex(int index) {
+    if (index == index_) return;
+    index_ = index;
+    if (OnClick) OnClick();
+  }
+  bool Visible = true;
+  std::function<void()> OnClick;
+
+ private:
+  int index_ = -1;
+};
+
 // Colours as the program writes them: 0x00BBGGRR.
 constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
   return r | (g << 8) | (b << 16);
