@@ -18,6 +18,7 @@
 #include "glyphs/glyph_loaders.h"
 #include "palette/form3.h"
 #include "palette/limits_dialog.h"
+#include "palette/palette_services.h"
 #include "platform/desktop.h"
 #include "platform/toolkit/failure.h"
 #include "platform/toolkit/timer.h"
@@ -54,6 +55,8 @@ class Program {
 
   // Where the dispatcher hands each item: the symbol writers.
   SymbolWriter* writer = &writers;
+  // The palette's pictures and F-key row, once there is a palette.
+  PaletteServices* palette = nullptr;
 
   // Copies table `number` into the working glyph with the ten-step or the twenty-step loader.
   void LoadGlyph11(int number);

@@ -1,0 +1,88 @@
+#include "app/options_file.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/program.h"
+
+namespace zembrin {
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& text) {
+  std::vector<std::string> fields;
+  if (text.empty()) return fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = text.find('|', start);
+    fields.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  return fields;
+}
+
+}  // namespace
+
+void OptionsFile::Read() {
+  std::string text;
+  {
+    std::ifstream in(Path(), std::ios::binary);
+    if (in) {
+      std::stringstream all;
+      all << in.rdbuf();
+      text = all.str();
+    }
+  }
+  const std::vector<std::string> fields = Fields(text);
+  auto field = [&](std::size_t n) -> const std::string* {
+    return n <= fields.size() ? &fields[n - 1] : nullptr;
+  };
+  Form1& f = p_.form1;
+  struct FKey {
+    std::string& key;
+    std::string& case_flag;
+    const char* name;
+  } fkeys[] = {{f.F8Key, f.F8Case, "F8"}, {f.F9Key, f.F9Case, "F9"}, {f.F10Key, f.F10Case, "F10"}};
+  std::size_t n = 1;
+  for (FKey& fkey : fkeys) {
+    if (const std::string* code = field(n)) fkey.key = *code;
+    if (const std::string* case_flag = field(n + 1)) fkey.case_flag = *case_flag;
+    n += 2;
+    if (fkey.key.empty()) continue;
+    // Showing the assignment may fail; the assignment stays all the same.
+    if (p_.palette != nullptr) {
+      SkipFailure([&] { p_.palette->SmeniKartinka(fkey.key); });
+      SkipFailure([&] { p_.palette->ZapisNaznachen(fkey.key, fkey.case_flag, fkey.name); });
+    }
+  }
+  // "Round": ticked unless field 7 is a number other than 1.
+  const std::string* round = field(7);
+  const std::optional<double> round_value = round ? DecimalValue(*round) : std::nullopt;
+  const bool round_is_other_number = round && !round->empty() && round_value && *round_value != 1;
+  f.Check1.SetValue(round_is_other_number ? 0 : 1);
+  // Angle unit: degrees for 1, an empty field or a field that is no number; radians otherwise.
+  const std::string* unit = field(8);
+  bool degrees = false;
+  if (unit != nullptr) {
+    const std::optional<double> value = DecimalValue(*unit);
+    degrees = unit->empty() || !value || *value == 1;
+  }
+  f.Gradusi.SetListIndex(degrees ? 1 : 0);
+}
+
+std::string OptionsFile::Line() const {
+  const Form1& f = p_.form1;
+  return f.F8Key + "|" + f.F8Case + "|" + f.F9Key + "|" + f.F9Case + "|" + f.F10Key + "|" +
+         f.F10Case + "|" + DecimalText(f.Check1.Value()) + "|" +
+         DecimalText(f.Gradusi.ListIndex());
+}
+
+void OptionsFile::Write() {
+  std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
+  if (!out) return;
+  out << Line();
+}
+
+}  // namespace zembrin
