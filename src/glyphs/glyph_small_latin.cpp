@@ -44,10 +44,10 @@ constexpr GlyphSource kSources[] = {
     {229, TwoStroke, 11, kPlain,
      {3, -1, 0, 0, 0, 0, 0, 0, 0, 3},
      {-2, 0, 5, 5, -2, -10, -2, -2, 0, 8}},
-    // 230: small j; the dot is a dash above the stem, as in the small i.
+    // 230: small j; its dot stands clear of the stem.
     {230, LongTwoStroke, 21, kPlain,
      {3, -1, 0, 0, 0, 0, 0, -1, -1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 4},
-     {-2, 0, 4, 0, 0, 0, 2, 1, 0, -1, -8, 0, 0, 0, 0, 0, 0, -2, -2, 8}},
+     {-3, 0, 0, 0, 0, 4, 4, 0, 0, -1, -11, 0, 0, 0, 0, 0, 0, -1, 1, 7}},
     // 231: small k.
     {231, LongTwoStroke, 21, kPlain,
      {2, -1, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, -3, -3, 7, 1},

@@ -235,5 +235,44 @@ TEST_F(TableCheckerTest, ExactlySixteenTablesEndOffTheirLine) {
                                 222, 304}));
 }
 
+TEST_F(TableCheckerTest, TheLibraryIsCompleteWithItsModes) {
+  int counts[3] = {0, 0, 0};
+  for (int n = 1; n <= kLastGlyphNumber; ++n) {
+    const GlyphTable* t = library.Table(n);
+    const bool none = n == 12 || n == 152 || n == 154;
+    EXPECT_EQ(t == nullptr, none) << n;
+    if (t != nullptr) counts[static_cast<int>(t->mode)] += 1;
+  }
+  EXPECT_EQ(counts[static_cast<int>(GlyphStrokeMode::OneStroke)], 122);
+  EXPECT_EQ(counts[static_cast<int>(GlyphStrokeMode::TwoStroke)], 35);
+  EXPECT_EQ(counts[static_cast<int>(GlyphStrokeMode::LongTwoStroke)], 158);
+}
+
+// Facts the tables keep beyond their figures.
+TEST_F(TableCheckerTest, TablesKeepTheValuesStatedForThem) {
+  // The Cyrillic О has the X steps of the Latin capital O.
+  EXPECT_EQ(library.At(305).x, library.At(96).x);
+  // The minus sign starts its bar 4 pixels right of the pen.
+  EXPECT_EQ(library.At(3).x[1], 2 * 4);
+  // The small W's step 11 stands before a zero step and is never played.
+  EXPECT_EQ(library.At(254).x[11], 2 * 2);
+  EXPECT_EQ(library.At(254).y[11], 2 * -2);
+  EXPECT_EQ(library.At(254).x[12], 0);
+  EXPECT_EQ(library.At(254).y[12], 0);
+  // Halves stand only where they are stated among the small letters and the Cyrillic letters.
+  const std::set<std::pair<int, int>> halves = {
+      {220, 9}, {222, 100 + 4}, {222, 100 + 6}, {224, 9}, {267, 2}, {267, 4}, {268, 100 + 3}};
+  for (int n = 220; n <= kLastGlyphNumber; ++n) {
+    const GlyphTable* t = library.Table(n);
+    if (t == nullptr) continue;
+    for (int i = 0; i < 21; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      EXPECT_EQ(t->x[k] % 2 != 0, halves.count({n, i}) == 1) << "T" << n << " X(" << i << ")";
+      EXPECT_EQ(t->y[k] % 2 != 0, halves.count({n, 100 + i}) == 1) << "T" << n << " Y(" << i << ")";
+    }
+  }
+  EXPECT_EQ(library.At(268).y[3], -13);  // -6.5
+}
+
 }  // namespace
 }  // namespace zembrin
