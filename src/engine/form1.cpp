@@ -5,6 +5,7 @@ namespace zembrin {
 Form1::Form1(TimerHost& host)
     : Form("Form1"),
       Timer0(host, "Timer0", 20),
+      Timer00(host, "Timer00", 50),
       Timer1(host, "Timer1", 20, true),
       Timer2(host, "Timer2", 50),
       Timer3(host, "Timer3", 50),
@@ -13,7 +14,12 @@ Form1::Form1(TimerHost& host)
       Timer9(host, "Timer9", 50),
       Timer17(host, "Timer17", 500),
       timerNovaDrob(host, "timerNovaDrob", 3000),
-      Timer15(host, "Timer15", 1000, true) {
+      Timer15(host, "Timer15", 1000, true),
+      Timer8(host, "Timer8", 50, true),
+      Timer10(host, "Timer10", 50, true),
+      Timer13(host, "Timer13", 20, true),
+      Timer14(host, "Timer14", 20, true),
+      TimerM1(host, "TimerM1", 50, true) {
   Caption = "Zembrin";
   SetDesignBounds(0, 0, 4545, 6705);
   Frame1.BackColor = Rgb(192, 255, 192);

@@ -22,6 +22,7 @@ class Form1 : public Form {
   ListBox List2;
 
   Timer Timer0;         // the key scanner, 20 ms
+  Timer Timer00;        // the key release queuer, 50 ms
   Timer Timer1;         // the queue dispatcher, 20 ms, on from start-up
   Timer Timer2;         // the two-stroke player
   Timer Timer3;         // the one-stroke player
@@ -31,6 +32,11 @@ class Form1 : public Form {
   Timer Timer17;        // the F8 auto-assignment, one tick
   Timer timerNovaDrob;  // the fraction window, 3000 ms
   Timer Timer15;        // the board watch, 1000 ms, on from start-up
+  Timer Timer8;         // the hover watch, 50 ms, on from start-up
+  Timer Timer10;        // the hand-drawn stroke recorder, 50 ms, on from start-up
+  Timer Timer13;        // the Shift watch, 20 ms, on from start-up
+  Timer Timer14;        // the Ctrl watch, 20 ms, on from start-up
+  Timer TimerM1;        // the left-button sampler, 50 ms, on from start-up
 
   OptionButton Option1;  // "Slow Internet"
   OptionButton Option2;  // "Fast Internet"
