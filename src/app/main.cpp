@@ -23,9 +23,15 @@ int main(int argc, char** argv) {
   zembrin::QtTimerHost timers;
   zembrin::QtWindowSystem windows;
   const zembrin::GlyphLibrary library = zembrin::BuildGlyphLibrary();
-  zembrin::Program program(*desktop, timers, library);
+  zembrin::Program program(*desktop, timers, library, &windows,
+                           QCoreApplication::applicationDirPath().toStdString());
   timers.AfterTick = [&] { windows.SyncAll(); };
-  program.form1.AttachWindowSystem(&windows);
+  // Closing the main window ends the program, after its own close steps.
+  windows.SetCloseHandler(program.form1, [&](zembrin::Form& form) {
+    form.Close();
+    QApplication::quit();
+  });
   program.form1.Show();
+  windows.SyncAll();
   return app.exec();
 }

@@ -2,7 +2,8 @@
 
 namespace zembrin {
 
-Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& library_in)
+Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& library_in,
+                 WindowSystem* windows, std::string folder)
     : desktop(desktop_in),
       timers(timers_in),
       library(library_in),
@@ -18,7 +19,23 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
       finisher(*this),
       dispatcher(*this),
       back(*this),
-      writers(*this) {}
+      writers(*this),
+      board_return(*this),
+      palette_confirmer(*this),
+      options(*this, std::move(folder)),
+      start_stop(*this),
+      board_watch(*this),
+      main_window(*this) {
+  for (Form* form : {static_cast<Form*>(&form1), static_cast<Form*>(&form3),
+                     static_cast<Form*>(&form4), static_cast<Form*>(&form5),
+                     static_cast<Form*>(&form6)}) {
+    form->AttachWindowSystem(windows);
+  }
+}
+
+std::vector<Form*> Program::AllSideWindows() { return {&form3, &form4, &form5, &form6}; }
+
+std::vector<Form*> Program::OwnSideWindows() { return {&form4, &form5, &form6}; }
 
 void Program::LoadGlyph11(int number) {
   const GlyphTable& table = library.At(number);

@@ -2,6 +2,11 @@
 // the others through this object; nothing in it knows which desktop or timer host it runs on.
 #pragma once
 
+#include "app/board_watch.h"
+#include "app/main_window_steps.h"
+#include "app/options_file.h"
+#include "app/return_to_board.h"
+#include "app/start_stop.h"
 #include "engine/back_and_undo.h"
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
@@ -17,18 +22,24 @@
 #include "glyphs/glyph_library.h"
 #include "glyphs/glyph_loaders.h"
 #include "palette/form3.h"
+#include "palette/form6.h"
 #include "palette/limits_dialog.h"
+#include "palette/palette_confirmer.h"
 #include "palette/palette_services.h"
 #include "platform/desktop.h"
 #include "platform/toolkit/failure.h"
 #include "platform/toolkit/timer.h"
+#include "platform/toolkit/window_system.h"
 #include "writer/symbol_writers.h"
 
 namespace zembrin {
 
 class Program {
  public:
-  Program(Desktop& desktop, TimerHost& timers, const GlyphLibrary& library);
+  // The windows get real windows from `windows` when there is one; the options file lives in
+  // `folder`.
+  Program(Desktop& desktop, TimerHost& timers, const GlyphLibrary& library,
+          WindowSystem* windows = nullptr, std::string folder = ".");
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -41,6 +52,7 @@ class Program {
   Form3 form3;
   Form4 form4;
   Form5 form5;
+  Form6 form6;
 
   KeyboardPrimitives keyboard;
   CursorReaders cursor;
@@ -52,11 +64,22 @@ class Program {
   QueueDispatcher dispatcher;
   BackAndUndo back;
   SymbolWriters writers;
+  ReturnToBoardSteps board_return;
+  PaletteConfirmer palette_confirmer;
+  OptionsFile options;
+  StartStop start_stop;
+  BoardWatch board_watch;
+  MainWindowSteps main_window;
 
   // Where the dispatcher hands each item: the symbol writers.
   SymbolWriter* writer = &writers;
   // The palette's pictures and F-key row, once there is a palette.
   PaletteServices* palette = nullptr;
+
+  // The side windows, in the order the exit closes them; and those that count as the program's
+  // own windows for the board watch.
+  std::vector<Form*> AllSideWindows();
+  std::vector<Form*> OwnSideWindows();
 
   // Copies table `number` into the working glyph with the ten-step or the twenty-step loader.
   void LoadGlyph11(int number);

@@ -11,8 +11,10 @@ Form1::Form1(TimerHost& host)
       Timer3(host, "Timer3", 50),
       Timer4(host, "Timer4", 20),
       Timer5(host, "Timer5", 50),
+      Timer6(host, "Timer6", 500),
       Timer9(host, "Timer9", 50),
       Timer17(host, "Timer17", 500),
+      Timer19(host, "Timer19", 300),
       timerNovaDrob(host, "timerNovaDrob", 3000),
       Timer15(host, "Timer15", 1000, true),
       Timer8(host, "Timer8", 50, true),
@@ -94,7 +96,6 @@ Form1::Form1(TimerHost& host)
   AddControl(Frame1, "Frame1");
   AddControl(Command3, "Command3", &Frame1);
   AddControl(Label13, "Label13", &Frame1);
-  Open();
 }
 
 }  // namespace zembrin

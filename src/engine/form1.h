@@ -28,8 +28,10 @@ class Form1 : public Form {
   Timer Timer3;         // the one-stroke player
   Timer Timer4;         // the glyph finisher, one tick
   Timer Timer5;         // the twenty-step player
+  Timer Timer6;         // the palette confirmer, 500 ms
   Timer Timer9;         // the selection copier, one tick
   Timer Timer17;        // the F8 auto-assignment, one tick
+  Timer Timer19;        // the board clicker, one tick
   Timer timerNovaDrob;  // the fraction window, 3000 ms
   Timer Timer15;        // the board watch, 1000 ms, on from start-up
   Timer Timer8;         // the hover watch, 50 ms, on from start-up

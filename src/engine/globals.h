@@ -16,6 +16,10 @@ namespace zembrin {
 constexpr int kHistoryLast = 10000;  // history entries 0 to 10000
 constexpr std::size_t kHistorySize = kHistoryLast + 1;
 
+// PaletteCode values that queue nothing: a click on the board at the pen, and nothing at all.
+constexpr int kBoardClickCode = 1000001;
+constexpr int kNoSymbolCode = 100000;
+
 struct Globals {
   // The pen: where the next glyph or pen move starts.
   std::int16_t CurX = 0;
@@ -56,6 +60,12 @@ struct Globals {
   std::array<std::int16_t, kHistorySize> StoredX{};
   std::array<std::int16_t, kHistorySize> StoredY{};
   int StoredStepping = 0;
+
+  // The board's window, found by its title every second; 0 while none is known.
+  WindowId TargetWindow = 0;
+  std::string TitlePattern;
+  // The code that waits for the palette confirmer.
+  int PaletteCode = 0;
 
   // A big operator with limits: the pen at its sign, the shifts of its two limits, limits of an
   // integral (1) or a sum (2) waiting for the glyph finisher, its stage and the kind last ended.

@@ -1,0 +1,24 @@
+// Writing switched on and off as a whole: the eight polling timers and the start panel.
+#pragma once
+
+namespace zembrin {
+
+class Program;
+
+class StartStop {
+ public:
+  explicit StartStop(Program& program);
+
+  void Spirane();     // stop
+  void Startirane();  // start
+  // Writing is started exactly while the key scanner runs.
+  bool Started() const;
+
+  void Command2_Click();  // "Stop"
+  void Command3_Click();  // "Start"
+
+ private:
+  Program& p_;
+};
+
+}  // namespace zembrin

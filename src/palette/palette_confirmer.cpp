@@ -1,0 +1,56 @@
+#include "palette/palette_confirmer.h"
+
+#include <cmath>
+
+#include "app/program.h"
+
+namespace zembrin {
+
+PaletteConfirmer::PaletteConfirmer(Program& program) : p_(program) {
+  p_.form1.Timer6.OnTick = [this] { Timer6_Timer(); };
+}
+
+bool PaletteConfirmer::Accepted(int code) {
+  return code == 1001 || (code >= 1004 && code <= 1007) || (code >= 1010 && code <= 1022) ||
+         (code >= 1026 && code <= 1051) || code == 1057 || code == 1058;
+}
+
+bool PaletteConfirmer::PenInEdgeZone() const {
+  const Globals& g = p_.g;
+  const float screen_height =
+      static_cast<float>(p_.desktop.Screen().height * kTwipsPerPixel) / kTwipsPerPixel;
+  return std::fabs(static_cast<float>(g.CurY) - screen_height) < 50 || g.CurY < 150 ||
+         g.CurX < 50;
+}
+
+void PaletteConfirmer::Timer6_Timer() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  f.WriterBusy = 1;
+  p_.cursor.ReadCheck();
+  if (PenInEdgeZone()) {
+    if (f.List1.ListCount() == 0) {
+      g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
+      g.CurY = ToInt16(RoundHalfToEven(f.LineStartY));
+    } else {
+      f.WriterBusy = 0;
+      f.Timer6.SetEnabled(false);
+      return;
+    }
+  }
+  if (g.CurX == g.CheckX && g.CurY == g.CheckY) {
+    f.Timer6.SetEnabled(false);
+    f.WriterBusy = 0;
+    f.QueueCount += 1;
+    if (Accepted(g.PaletteCode)) {
+      f.List1.AddItem(DecimalText(g.PaletteCode));
+      f.List2.AddItem("0");
+    }
+    if (g.BigOperatorStage == 0) f.Timer17.SetEnabled(true);
+    if (g.PaletteCode == kBoardClickCode) f.Timer19.SetEnabled(true);
+    return;
+  }
+  p_.desktop.SetCursorPos(g.CurX, g.CurY);
+}
+
+}  // namespace zembrin
