@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/toolkit/form.h"
+
 namespace zembrin {
 
 namespace {
@@ -240,6 +242,22 @@ void SimDesktop::SetWindowTitle(WindowId window, const std::string& title) {
 bool SimDesktop::IsMaximized(WindowId window) const {
   const Window* w = Find(window);
   return w != nullptr && w->maximized;
+}
+
+WindowId SimDesktop::FormOpened(Form& form) {
+  return AddWindow(form.Caption.empty() ? form.Name() : form.Caption,
+                   ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
+                              form.Width() / kTwipsPerPixel, form.Height() / kTwipsPerPixel});
+}
+
+void SimDesktop::FormClosed(Form& form) { RemoveWindow(form.Handle()); }
+
+void SimDesktop::FormChanged(Form& form) {
+  if (Window* w = Find(form.Handle())) {
+    w->title = form.Caption.empty() ? form.Name() : form.Caption;
+    w->rect = ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
+                         form.Width() / kTwipsPerPixel, form.Height() / kTwipsPerPixel};
+  }
 }
 
 RecordingBoard& SimDesktop::AddBoard(const std::string& title, ScreenRect rect) {

@@ -11,6 +11,7 @@
 
 #include "platform/desktop.h"
 #include "platform/toolkit/timer.h"
+#include "platform/toolkit/window_system.h"
 
 namespace zembrin {
 
@@ -40,7 +41,9 @@ class RecordingBoard {
   int undo_count = 0;
 };
 
-class SimDesktop : public Desktop {
+// The program's own windows appear in the window list too: the simulated desktop is also the
+// window system of the forms.
+class SimDesktop : public Desktop, public WindowSystem {
  public:
   explicit SimDesktop(const TimerHost& clock, ScreenRect screen = {0, 0, 1920, 1080});
 
@@ -63,6 +66,11 @@ class SimDesktop : public Desktop {
   void MaximizeWindow(WindowId window) override;
   ScreenRect Screen() override { return screen_; }
   void ActivateUsLayout() override { ++layout_activations; }
+
+  // WindowSystem: an opened form gets a window at the front, which takes the focus.
+  WindowId FormOpened(Form& form) override;
+  void FormClosed(Form& form) override;
+  void FormChanged(Form& form) override;
 
   // What the user does.
   void UserMove(int x, int y);

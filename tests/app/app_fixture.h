@@ -1,0 +1,42 @@
+// The whole program on the virtual clock and the simulated desktop, with its own folder for the
+// options file, started as the real one starts: its main window shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/program.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/toolkit/virtual_timer_host.h"
+
+namespace zembrin {
+
+class AppTest : public ::testing::Test {
+ protected:
+  explicit AppTest(ScreenRect screen = {0, 0, 1920, 1080}) : desk(host, screen) {}
+  ~AppTest() override { std::filesystem::remove_all(folder); }
+
+  // The board window, then the program (whose window comes to the front).
+  void StartProgram() {
+    p.form1.Show();
+  }
+  bool Started() const { return p.form1.Timer0.Enabled(); }
+
+  VirtualTimerHost host;
+  SimDesktop desk;
+  GlyphLibrary lib = BuildGlyphLibrary();
+  std::filesystem::path folder = MakeFolder();
+  Program p{desk, host, lib, &desk, folder.string()};
+
+ private:
+  std::filesystem::path MakeFolder() {
+    auto path = std::filesystem::path(::testing::TempDir()) /
+                ("app_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(path);
+    return path;
+  }
+};
+
+}  // namespace zembrin

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+
+namespace zembrin {
+namespace {
+
+using BoardWatchTest = AppTest;
+
+TEST_F(BoardWatchTest, StartsStopsAndStepsAsideByTheWindowInFront) {
+  enum Front { kBoard, kMain, kSide, kOther };
+  struct Case {
+    const char* name;
+    bool board;
+    Front front;
+    bool started;
+    bool manual_stop;
+    bool started_after;
+    bool minimised_after;
+    bool board_maximised;
+  } cases[] = {
+      {"board in front, stopped: start", true, kBoard, false, false, true, false, true},
+      {"board in front, started: nothing", true, kBoard, true, false, true, false, false},
+      {"own window in front while writing: nothing", true, kMain, true, false, true, false, false},
+      {"own window in front, stopped: nothing", true, kMain, false, false, false, false, false},
+      {"board gone, own window in front: stop", false, kMain, true, false, false, false, false},
+      {"board gone, a side window in front: stop", false, kSide, true, false, false, false, false},
+      {"board gone, stopped: nothing", false, kMain, false, false, false, false, false},
+      {"another window in front: step aside", true, kOther, true, false, false, true, false},
+      {"board gone, another window: step aside", false, kOther, true, false, false, true, false},
+      {"another window in front, stopped: nothing", true, kOther, false, false, false, false,
+       false},
+      {"stopped by hand: the board starts nothing", true, kBoard, false, true, false, false,
+       false},
+      {"stopped by hand: nothing steps aside", true, kOther, true, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VirtualTimerHost clock;
+    SimDesktop d(clock, {0, 0, 1920, 1080});
+    Program q(d, clock, lib, &d, folder.string());
+    WindowId board = 0;
+    if (c.board) board = d.AddBoard("Lesson - Jam - Google", d.Screen()).id;
+    const WindowId other = d.AddWindow("Editor", {0, 0, 800, 600});
+    q.form1.Show();
+    q.form4.Show();
+    if (c.started) q.start_stop.Startirane();
+    q.form1.ManualStop = c.manual_stop ? 1 : 0;
+    const WindowId front[] = {board, q.form1.Handle(), q.form4.Handle(), other};
+    d.ActivateWindow(front[c.front]);
+    clock.Advance(1000);
+    EXPECT_EQ(q.form1.Timer0.Enabled(), c.started_after);
+    EXPECT_EQ(q.form1.State() == WindowState::Minimized, c.minimised_after);
+    EXPECT_EQ(c.board && d.IsMaximized(board), c.board_maximised);
+    EXPECT_EQ(q.form1.Frame1.Visible, !c.started_after);
+    // Stopping or stepping aside closes the side windows.
+    const bool closes = c.started && !c.manual_stop && !c.started_after;
+    EXPECT_EQ(q.form4.IsOpen(), !closes);
+  }
+}
+
+TEST_F(BoardWatchTest, TheStartPanelFollowsTheBoard) {
+  StartProgram();
+  host.Advance(1000);
+  EXPECT_EQ(p.form1.Label13.Caption, "Open Rozerizi in Chrome and switch the keyboard to English ");
+  EXPECT_FALSE(p.form1.Command3.Visible);
+  const WindowId board = desk.AddBoard("Lesson - Jam - Google", desk.Screen()).id;
+  p.form1.Command2.Click();  // stopped by hand: the panel still follows the board
+  host.Advance(1000);
+  EXPECT_EQ(p.g.TargetWindow, board);
+  EXPECT_EQ(p.form1.Label13.Caption, "");
+  EXPECT_TRUE(p.form1.Command3.Visible);
+  EXPECT_FALSE(Started());
+  p.form1.Command3.Click();
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(p.form1.ManualStop, 0);
+}
+
+TEST_F(BoardWatchTest, TheBoardIsTheLastEnabledWindowWhoseTitleHoldsThePattern) {
+  const WindowId first = desk.AddWindow("Lesson - Jam - Google", {0, 0, 10, 10});
+  desk.AddWindow("lesson - jam - google", {0, 0, 10, 10});       // other letter case
+  desk.AddWindow("Jam - Google", {0, 0, 10, 10}, false);         // disabled
+  desk.AddWindow("   ", {0, 0, 10, 10});
+  const WindowId last = desk.AddWindow("A long Jam - Google title", {0, 0, 10, 10});
+  // Front to back: the window added first is listed last.
+  EXPECT_EQ(p.board_watch.FindWindowByTitle("Jam - Google"), first);
+  desk.RemoveWindow(first);
+  EXPECT_EQ(p.board_watch.FindWindowByTitle("Jam - Google"), last);
+  EXPECT_EQ(p.g.TitlePattern, "Jam - Google");
+  EXPECT_EQ(p.board_watch.FindWindowByTitle("nothing like it"), 0u);
+}
+
+TEST_F(BoardWatchTest, MinimisingStopsAndRestoringGivesTheBoardBack) {
+  const WindowId board = desk.AddBoard("Lesson - Jam - Google", desk.Screen()).id;
+  StartProgram();
+  p.g.TargetWindow = board;
+  p.start_stop.Startirane();
+  p.form1.PressedDisplayOn = 1;
+  p.form3.Show();
+  p.form1.SetState(WindowState::Minimized);
+  EXPECT_FALSE(Started());
+  EXPECT_FALSE(p.form3.Visible());
+  desk.ActivateWindow(p.form1.Handle());
+  p.form1.SetState(WindowState::Normal);
+  EXPECT_TRUE(p.form3.Visible());
+  EXPECT_EQ(desk.ForegroundWindow(), board);
+  EXPECT_FALSE(Started());  // restoring does not start writing
+}
+
+TEST_F(BoardWatchTest, StartAndStopSwitchThePollingTimersAndThePanel) {
+  StartProgram();
+  p.form1.WriterBusy = 1;
+  p.form1.ExponentMode = 1;
+  p.form1.Command3.Click();
+  Form1& f = p.form1;
+  for (Timer* t : {&f.Timer00, &f.Timer0, &f.Timer1, &f.Timer10, &f.Timer13, &f.Timer14,
+                   &f.TimerM1, &f.Timer8}) {
+    EXPECT_TRUE(t->Enabled()) << t->Name();
+  }
+  EXPECT_FALSE(f.Frame1.Visible);
+  EXPECT_EQ(f.WriterBusy, 0);
+  EXPECT_EQ(f.ExponentMode, 0);
+  f.SetHeight(11070);
+  f.Command2.Click();
+  for (Timer* t : {&f.Timer00, &f.Timer0, &f.Timer1, &f.Timer10, &f.Timer13, &f.Timer14,
+                   &f.TimerM1, &f.Timer8}) {
+    EXPECT_FALSE(t->Enabled()) << t->Name();
+  }
+  EXPECT_TRUE(f.Frame1.Visible);
+  EXPECT_EQ(f.Frame1.Height, 11070);
+  EXPECT_EQ(f.ManualStop, 1);
+  EXPECT_TRUE(f.Timer15.Enabled());
+}
+
+}  // namespace
+}  // namespace zembrin
