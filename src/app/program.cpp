@@ -10,6 +10,7 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
       form1(timers_in),
       form4(*this),
       form5(*this),
+      form2(*this),
       keyboard(*this),
       cursor(*this),
       history(*this),
@@ -25,17 +26,29 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
       options(*this, std::move(folder)),
       start_stop(*this),
       board_watch(*this),
-      main_window(*this) {
+      main_window(*this),
+      scanner(*this),
+      queuer(*this),
+      watchers(*this),
+      arrows(*this),
+      replay(*this),
+      clear_memory(*this),
+      clicks(*this),
+      freehand(*this),
+      selection(*this),
+      SelectionToExpression([this] { selection.ReadSelectedRecords(); }) {
   for (Form* form : {static_cast<Form*>(&form1), static_cast<Form*>(&form3),
                      static_cast<Form*>(&form4), static_cast<Form*>(&form5),
-                     static_cast<Form*>(&form6)}) {
+                     static_cast<Form*>(&form6), static_cast<Form*>(&form2)}) {
     form->AttachWindowSystem(windows);
   }
 }
 
-std::vector<Form*> Program::AllSideWindows() { return {&form3, &form4, &form5, &form6}; }
+std::vector<Form*> Program::AllSideWindows() {
+  return {&form2, &form3, &form4, &form5, &form6};
+}
 
-std::vector<Form*> Program::OwnSideWindows() { return {&form4, &form5, &form6}; }
+std::vector<Form*> Program::OwnSideWindows() { return {&form2, &form4, &form5, &form6}; }
 
 void Program::LoadGlyph11(int number) {
   const GlyphTable& table = library.At(number);

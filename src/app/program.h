@@ -2,20 +2,32 @@
 // the others through this object; nothing in it knows which desktop or timer host it runs on.
 #pragma once
 
+#include <functional>
+
 #include "app/board_watch.h"
 #include "app/main_window_steps.h"
 #include "app/options_file.h"
 #include "app/return_to_board.h"
 #include "app/start_stop.h"
+#include "calculator/form2.h"
+#include "engine/arrow_keys.h"
 #include "engine/back_and_undo.h"
+#include "engine/clear_memory.h"
+#include "engine/click_recognition.h"
+#include "engine/copy_and_replay.h"
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
 #include "engine/form1.h"
+#include "engine/freehand.h"
 #include "engine/globals.h"
 #include "engine/glyph_finisher.h"
 #include "engine/glyph_starters.h"
+#include "engine/key_release_queuer.h"
+#include "engine/key_scanner.h"
 #include "engine/keyboard_primitives.h"
+#include "engine/modifier_watchers.h"
 #include "engine/queue_dispatcher.h"
+#include "engine/selection_seam.h"
 #include "engine/stroke_players.h"
 #include "engine/symbol_history.h"
 #include "engine/symbol_writer.h"
@@ -53,6 +65,7 @@ class Program {
   Form4 form4;
   Form5 form5;
   Form6 form6;
+  Form2 form2;
 
   KeyboardPrimitives keyboard;
   CursorReaders cursor;
@@ -70,6 +83,20 @@ class Program {
   StartStop start_stop;
   BoardWatch board_watch;
   MainWindowSteps main_window;
+  KeyScanner scanner;
+  KeyReleaseQueuer queuer;
+  ModifierWatchers watchers;
+  ArrowKeys arrows;
+  CopyAndReplay replay;
+  ClearMemory clear_memory;
+  ClickRecognition clicks;
+  Freehand freehand;
+  SelectionSeam selection;
+
+  // Run by the key release queuer when the right button is released, while the overlay is still
+  // open: the selection is read. The calculator puts its full reader here; until then the
+  // records inside the rectangle are selected and their recording lines put into Text2.
+  std::function<void()> SelectionToExpression;
 
   // Where the dispatcher hands each item: the symbol writers.
   SymbolWriter* writer = &writers;

@@ -21,7 +21,11 @@ Form1::Form1(TimerHost& host)
       Timer10(host, "Timer10", 50, true),
       Timer13(host, "Timer13", 20, true),
       Timer14(host, "Timer14", 20, true),
-      TimerM1(host, "TimerM1", 50, true) {
+      TimerM1(host, "TimerM1", 50, true),
+      Timer16(host, "Timer16", 50),
+      Timer18(host, "Timer18", 50),
+      Timer20(host, "Timer20", 250),
+      TimerM2(host, "TimerM2", 600) {
   Caption = "Zembrin";
   SetDesignBounds(0, 0, 4545, 6705);
   Frame1.BackColor = Rgb(192, 255, 192);
@@ -85,6 +89,12 @@ Form1::Form1(TimerHost& host)
   Command60.Visible = false;
   Command61.BackColor = Rgb(255, 192, 128);
   Command60.FontSize = Command61.FontSize = 8;
+  Command14.Caption = "Clear memory";
+  Command14.Left = 1440;
+  Command14.Top = 5400;
+  Command14.Width = 1695;
+  Command14.Height = 375;
+  Command14.BackColor = Rgb(255, 255, 192);
   // What the window shows, bottom to top: the start panel covers the rest while it is shown.
   AddControl(Frame2, "Frame2");
   AddControl(Option1, "Option1", &Frame2);
@@ -93,6 +103,7 @@ Form1::Form1(TimerHost& host)
   AddControl(Command60, "Command60");
   AddControl(Command61, "Command61");
   AddControl(Command10, "Command10");
+  AddControl(Command14, "Command14");
   AddControl(Frame1, "Frame1");
   AddControl(Command3, "Command3", &Frame1);
   AddControl(Label13, "Label13", &Frame1);

@@ -9,6 +9,7 @@
 
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/form.h"
+#include "platform/toolkit/numbers.h"
 #include "platform/toolkit/timer.h"
 
 namespace zembrin {
@@ -39,6 +40,10 @@ class Form1 : public Form {
   Timer Timer13;        // the Shift watch, 20 ms, on from start-up
   Timer Timer14;        // the Ctrl watch, 20 ms, on from start-up
   Timer TimerM1;        // the left-button sampler, 50 ms, on from start-up
+  Timer Timer16;        // the arrow accelerator, 50 ms
+  Timer Timer18;        // the selection stretcher, 50 ms
+  Timer Timer20;        // the Shift afterglow, 250 ms, one tick
+  Timer TimerM2;        // the click window, 600 ms, one tick
 
   OptionButton Option1;  // "Slow Internet"
   OptionButton Option2;  // "Fast Internet"
@@ -53,6 +58,15 @@ class Form1 : public Form {
   Frame Frame2;          // the lower panel
   Button Command60;      // "En <--> BG", shown in the Cyrillic mode: back to Latin
   Button Command61;      // "En <--> BG", shown in the Latin mode: to Cyrillic
+  Button Command14;      // "Clear memory"
+
+  // Hidden text boxes that hold state.
+  TextBox Text2;           // the recording lines of the last selection, CR LF after each
+  TextBox Text5{"0"};      // the hand-drawn stroke: "1" while a press waits for its release
+  TextBox Text7{"False"};  // the Shift afterglow: "True" or "False"
+  TextBox Text9{"False"};  // "1" while Ctrl is down, else "False"
+  TextBox TextM1;          // the last left-button sample: "True" or "False"
+  TextBox TextM2;          // the click pattern of the open click window
 
   // Queue state.
   long long QueueCount = 0;
@@ -101,6 +115,21 @@ class Form1 : public Form {
   double FractionX = 0, FractionY = 0;
   double LineStartX = 0, LineStartY = 0;
   int LastEndX = 0, LastEndY = 0;
+
+  // Keyboard capture: the key that waits for its release (0 none), the Ctrl state, and the arrow
+  // step in half pixels (2.5 or 10 pixels) with the number of accelerator ticks that found an
+  // arrow key down.
+  int PendingKey = 0;
+  int CtrlHeld = 0;
+  HalfPixels ArrowStep = 5;
+  int ArrowRepeat = 0;
+
+  // The right-button selection: its corner in pixels and in twips.
+  std::int16_t SelectionLeft = 0, SelectionTop = 0;
+  int SelectionLeftTwips = 0, SelectionTopTwips = 0;
+
+  // The pen at the press of a hand-drawn stroke.
+  std::int16_t FreehandStartX = 0, FreehandStartY = 0;
 
  protected:
   void OnLoad() override {

@@ -76,6 +76,18 @@ struct Globals {
   int PendingLimits = 0;
   int BigOperatorStage = 0;
   int BigOperatorKind = 0;
+
+  // The last right-button selection: the history indices of the records inside it, in
+  // ascending order, and their number.
+  std::array<int, kHistorySize> SelectedRecords{};
+  int SelectedCount = 0;
+  // The queue positions the pressed-key display describes as one action (strictly between the
+  // two), and whether that action is an F4 copy.
+  long long ActionRangeFirst = 0;
+  long long ActionRangeEnd = 0;
+  int ActionIsF4 = 0;
+  // 1 while the cursor is over the main window or a shown limits dialog.
+  int MouseOverOwnForm = 0;
 };
 
 }  // namespace zembrin

@@ -92,6 +92,13 @@ class Desktop {
 
   // Makes the US English layout the active keyboard layout for the program.
   virtual void ActivateUsLayout() = 0;
+
+  // Makes every pixel of one of the program's own windows (by the handle its form reports) in
+  // the key colour (0x00BBGGRR) see-through. A desktop that cannot leaves the window as it is.
+  virtual void MakeColorKeyTransparent(WindowId window, std::uint32_t key) {
+    (void)window;
+    (void)key;
+  }
 };
 
 }  // namespace zembrin

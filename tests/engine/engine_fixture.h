@@ -54,6 +54,9 @@ class EngineTest : public ::testing::Test {
   EngineTest() {
     p.writer = &writer;
     p.form1.AlphabetMode = 1;
+    // These tests drive the writing themselves; the board watch would start it on its own once a
+    // second, which clears WriterBusy in the middle of a glyph.
+    p.form1.Timer15.SetEnabled(false);
   }
 
   // Appends an item as a producer does.

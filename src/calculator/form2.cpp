@@ -1,0 +1,45 @@
+#include "calculator/form2.h"
+
+#include "app/program.h"
+
+namespace zembrin {
+
+namespace {
+constexpr std::uint32_t kSeeThroughRed = Rgb(255, 0, 0);
+constexpr int kFrameInset = 5;  // twips
+}  // namespace
+
+Form2::Form2(Program& program) : Form("Form2"), program_(program) {
+  SetBackColor(kSeeThroughRed);
+}
+
+void Form2::SetWidth(int twips) {
+  Form::SetWidth(twips);
+  OnResize();
+}
+
+void Form2::SetHeight(int twips) {
+  Form::SetHeight(twips);
+  OnResize();
+}
+
+void MakeColorKeyTransparent(Desktop& desktop, Form& window, std::uint32_t key) {
+  desktop.MakeColorKeyTransparent(window.Handle(), key);
+}
+
+void Form2::OnLoad() {
+  program_.board_return.MakeTopmost(*this);
+  ColorKey = kSeeThroughRed;
+  MakeColorKeyTransparent(program_.desktop, *this, kSeeThroughRed);
+}
+
+void Form2::OnResize() {
+  // A frame narrower or lower than nothing cannot be: that step is skipped, and the frame keeps
+  // its previous size.
+  if (Width() - 2 * kFrameInset >= 0) Shape1.Width = Width() - 2 * kFrameInset;
+  if (Height() - 2 * kFrameInset >= 0) Shape1.Height = Height() - 2 * kFrameInset;
+  Shape1.Left = kFrameInset;
+  Shape1.Top = kFrameInset;
+}
+
+}  // namespace zembrin

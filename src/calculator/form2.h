@@ -1,0 +1,49 @@
+// The selection overlay: a borderless window with a red background, red made see-through, so that
+// only its dotted grey rectangle Shape1 shows while the right button frames symbols on the board.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/desktop.h"
+#include "platform/toolkit/form.h"
+
+namespace zembrin {
+
+class Program;
+
+// Every pixel of the window in the key colour (0x00BBGGRR) becomes see-through.
+void MakeColorKeyTransparent(Desktop& desktop, Form& window, std::uint32_t key);
+
+class Form2 : public Form {
+ public:
+  explicit Form2(Program& program);
+
+  // The colour that is see-through on this window, from its load on.
+  std::optional<std::uint32_t> ColorKey;
+
+  // The dotted frame, in twips from the window's top-left corner.
+  struct Shape {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
+  Shape Shape1;
+
+  // The size setters of the overlay run its resize steps, as a window does when its size changes.
+  void SetWidth(int twips);
+  void SetHeight(int twips);
+  // A click on the overlay closes it.
+  void Click() { Close(); }
+
+ protected:
+  void OnLoad() override;
+  void OnResize() override;
+  void ResetControls() override {
+    Shape1 = Shape();
+    ColorKey.reset();
+  }
+
+ private:
+  Program& program_;
+};
+
+}  // namespace zembrin

@@ -1,0 +1,36 @@
+// Clicks of the left button, anywhere on the screen: the sampler (TimerM1) writes the button's
+// state every 50 ms into TextM1; each change appends the state to the click pattern TextM2, which
+// the click window (TimerM2) empties 600 ms after its first entry. A single click re-places the
+// pressed-key display at the pen; a double click makes the cursor the pen and the line start and
+// queues the code of the alphabet in force.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zembrin {
+
+class Program;
+
+class ClickRecognition {
+ public:
+  explicit ClickRecognition(Program& program);
+
+  void TimerM1_Timer();   // the sampler
+  void TextM1_Change();   // the recogniser
+  void TimerM2_Timer();   // the end of the click window
+  // The pen and the line start := the cursor.
+  void ZapomniKordinati();
+
+  // The pressed-key display's description label (its Label7): its right edge in twips, and its
+  // caption. The display provides them; without them the display is placed at the pen, not
+  // fitted to its label.
+  std::function<int()> DisplayLabelRight;
+  std::function<void(const std::string&)> SetDisplayLabelCaption;
+
+ private:
+  void FitAndPlaceDisplay();
+  Program& p_;
+};
+
+}  // namespace zembrin

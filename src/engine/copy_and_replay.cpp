@@ -1,0 +1,102 @@
+#include "engine/copy_and_replay.h"
+
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+
+namespace zembrin {
+
+namespace {
+
+constexpr int kMaxRecordingLines = 1001;
+
+std::vector<std::string> SplitFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = line.find('|', start);
+    fields.emplace_back(line.substr(start, bar == std::string_view::npos ? bar : bar - start));
+    if (bar == std::string_view::npos) return fields;
+    start = bar + 1;
+  }
+}
+
+const std::string& Field(const std::vector<std::string>& fields, std::size_t i) {
+  if (i >= fields.size()) throw TickFailure("recording line with too few fields");
+  return fields[i];
+}
+
+// A coordinate field as a 16-bit integer: a decimal number, halves going to the even neighbour.
+// An empty field is no number.
+std::int16_t CoordinateField(const std::string& text) {
+  const std::optional<double> value = text.empty() ? std::nullopt : DecimalValue(text);
+  if (!value || *value < -40000 || *value > 40000) {
+    throw TickFailure("recording coordinate is not a 16-bit number: " + text);
+  }
+  return ToInt16(RoundHalfToEven(*value));
+}
+
+}  // namespace
+
+std::string TagCase(const std::string& case_flag) { return case_flag.empty() ? "0" : case_flag; }
+
+CopyAndReplay::CopyAndReplay(Program& program) : p_(program) {
+  p_.form1.Timer9.OnTick = [this] { Timer9_Timer(); };
+}
+
+void CopyAndReplay::Timer9_Timer() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  f.Timer9.SetEnabled(false);
+  if (p_.form3.Visible()) {
+    g.ActionRangeFirst = f.List1.ListIndex();
+    g.ActionIsF4 = 1;
+  }
+  if (p_.form3.Visible()) g.ActionRangeEnd = f.List1.ListIndex() + g.SelectedCount + 1;
+  for (int i = 0; i < g.SelectedCount; ++i) {
+    f.CopyIndex = g.SelectedRecords[HistorySlot(i)];
+    const std::size_t record = HistorySlot(f.CopyIndex);
+    if (f.CopyFirst == 1) {
+      // The copy keeps the selection's layout, its first record moved to the cursor.
+      f.CopyFirst = 2;
+      p_.cursor.ReadPen();
+      g.CopyOffsetY = g.CurY - g.HistY[record];
+      g.CopyOffsetX = g.CurX - g.HistX[record];
+    }
+    f.List1.AddItem(g.HistKey[record]);
+    SetTagAt(g.CopyRef, f.List1.ListCount() - 1,
+             MakeRecordRef(f.CopyIndex, TagCase(g.HistCase[record])));
+    f.List2.AddItem(g.HistCase[record]);
+    f.QueueCount += 1;
+  }
+  f.CopyIndex = 0;
+  f.CopyFirst = 0;
+}
+
+void CopyAndReplay::StapkaNapred() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  f.StoredCount = 0;
+  for (int n = 0; n < kMaxRecordingLines; ++n) {
+    const std::string text = f.Text2.Text();
+    if (text.size() < 6) return;
+    const std::size_t end = text.find("\r\n");
+    if (end == std::string::npos) throw TickFailure("recording line without CR LF");
+    const std::string line = text.substr(0, end);
+    f.Text2.SetText(text.substr(end + 2));
+    const std::vector<std::string> fields = SplitFields(line);
+    // Stored in this order: a short line leaves what came before its missing field.
+    g.CurX = CoordinateField(Field(fields, 1));
+    g.CurY = CoordinateField(Field(fields, 2));
+    const std::size_t entry = HistorySlot(f.StoredCount);
+    g.StoredX[entry] = g.CurX;
+    g.StoredY[entry] = g.CurY;
+    g.StoredKey[entry] = Field(fields, 0);
+    g.StoredCase[entry] = Field(fields, 3);
+    g.StoredMode[entry] = Field(fields, 4);
+    f.StoredCount += 1;
+  }
+}
+
+}  // namespace zembrin

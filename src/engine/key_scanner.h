@@ -1,0 +1,30 @@
+// The key scanner (Timer0): every 20 ms it polls the keys 2 to 255, less Shift, Ctrl and Left
+// Shift, and keeps the one it finds pressed as the pending key, which the key release queuer
+// turns into a queue item once the key is up again. Left Ctrl, Space, the right mouse button and
+// the arrow keys are acted on at once.
+#pragma once
+
+#include <cstdint>
+
+namespace zembrin {
+
+class Program;
+
+class KeyScanner {
+ public:
+  explicit KeyScanner(Program& program);
+
+  // One scan: the codes 2 to 15, 18 to 159 and 161 to 255, ascending.
+  void Timer0_Timer();
+  // Handles one scanned key code.
+  void ZaForKey(int kakvo);
+  // The synchronous state of a key: negative while it is down, 0 or 1 (toggled) while it is up.
+  std::int16_t Gore(int butona);
+
+ private:
+  // The right button went down: the overlay opens at the pen and follows the cursor.
+  void OpenSelection();
+  Program& p_;
+};
+
+}  // namespace zembrin

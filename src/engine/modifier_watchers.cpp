@@ -1,0 +1,72 @@
+#include "engine/modifier_watchers.h"
+
+#include "app/program.h"
+
+namespace zembrin {
+
+ModifierWatchers::ModifierWatchers(Program& program) : p_(program) {
+  Form1& f = p_.form1;
+  f.Timer13.OnTick = [this] { Timer13_Timer(); };
+  f.Timer20.OnTick = [this] { Timer20_Timer(); };
+  f.Timer14.OnTick = [this] { Timer14_Timer(); };
+  f.Text7.OnChange = [this] { AlphabetToggle(); };
+  f.Text9.OnChange = [this] { AlphabetToggle(); };
+  f.Command60.OnClick = [this] { Command60_Click(); };
+  f.Command61.OnClick = [this] { Command61_Click(); };
+}
+
+void ModifierWatchers::Timer13_Timer() {
+  Form1& f = p_.form1;
+  f.Timer13.SetInterval(20);
+  if (p_.keyboard.IsShiftDown()) {
+    f.Text7.SetText(p_.keyboard.IsShiftDown() ? "True" : "False");
+    // The afterglow counts its 250 ms from the last tick that found Shift down.
+    f.Timer20.SetEnabled(false);
+    f.Timer20.SetEnabled(true);
+  }
+}
+
+void ModifierWatchers::Timer20_Timer() {
+  Form1& f = p_.form1;
+  f.Timer20.SetEnabled(false);
+  f.Text7.SetText("False");
+}
+
+void ModifierWatchers::Timer14_Timer() {
+  Form1& f = p_.form1;
+  f.Timer14.SetInterval(20);
+  if (p_.keyboard.IsCtrlDown()) {
+    f.CtrlHeld = 1;
+    f.Text9.SetText("1");
+    f.Timer14.SetInterval(250);
+  } else {
+    f.CtrlHeld = 0;
+    f.Text9.SetText("False");
+  }
+}
+
+void ModifierWatchers::QueueSwitch(const char* code) {
+  Form1& f = p_.form1;
+  f.List1.AddItem(code);
+  f.List2.AddItem("0");
+  f.QueueCount += 1;
+}
+
+void ModifierWatchers::AlphabetToggle() {
+  const Form1& f = p_.form1;
+  if (f.Text9.Text() == "1" && f.Text7.Text() == "True") {
+    QueueSwitch(f.AlphabetMode == 1 ? "6000" : "5000");
+  }
+}
+
+void ModifierWatchers::Command60_Click() {
+  p_.board_return.ReturnToBoard();
+  QueueSwitch("5000");
+}
+
+void ModifierWatchers::Command61_Click() {
+  p_.board_return.ReturnToBoard();
+  QueueSwitch("6000");
+}
+
+}  // namespace zembrin

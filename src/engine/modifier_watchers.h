@@ -1,0 +1,28 @@
+// Shift and Ctrl are never queued; three timers keep their recent state instead. The Shift watch
+// (Timer13) and the Shift afterglow (Timer20) keep Text7 "True" while Shift is down and for
+// 250 ms after; the Ctrl watch (Timer14) keeps CtrlHeld and Text9. Ctrl and Shift pressed
+// together, and the two "En <--> BG" buttons, queue the switch to the other alphabet.
+#pragma once
+
+namespace zembrin {
+
+class Program;
+
+class ModifierWatchers {
+ public:
+  explicit ModifierWatchers(Program& program);
+
+  void Timer13_Timer();  // the Shift watch
+  void Timer20_Timer();  // the end of the Shift afterglow
+  void Timer14_Timer();  // the Ctrl watch
+  // The change handler of Text7 and of Text9: Ctrl and Shift both down queue the switch.
+  void AlphabetToggle();
+  void Command60_Click();  // back to Latin
+  void Command61_Click();  // to Cyrillic
+
+ private:
+  void QueueSwitch(const char* code);
+  Program& p_;
+};
+
+}  // namespace zembrin

@@ -1,0 +1,31 @@
+// What the writing engine relies on of the right-button selection: the stretcher (Timer18) that
+// pulls the overlay from the corner to the cursor, and the reading of the history records inside
+// the rectangle into SelectedRecords, SelectedCount and the recording lines of Text2. Turning the
+// selection into an expression, the capture and the evaluation are the calculator's, which builds
+// its SelectionToExpression on ReadSelectedRecords.
+#pragma once
+
+#include <string>
+
+namespace zembrin {
+
+class Program;
+
+class SelectionSeam {
+ public:
+  explicit SelectionSeam(Program& program);
+
+  void Timer18_Timer();
+  // The pen := the cursor, the far corner (its x less 5); every history entry 0 to 1000 with a
+  // non-zero start strictly inside the rectangle is selected, in ascending order, and its
+  // recording line appended to Text2. The overlay's frame is shrunk to nothing.
+  void ReadSelectedRecords();
+
+ private:
+  Program& p_;
+};
+
+// The recording line of history record i: key|x|y|case|mode and CR LF.
+std::string RecordingLine(const Program& program, int i);
+
+}  // namespace zembrin

@@ -1,0 +1,222 @@
+// The left button on the board: clicks and double clicks, hand-drawn strokes, and the watch that
+// keeps both away from the program's own windows.
+#include <gtest/gtest.h>
+
+#include "capture_fixture.h"
+
+namespace zembrin {
+namespace {
+
+constexpr int kX = 88;
+constexpr int kEscape = 27;
+
+using MouseCaptureTest = CaptureTest;
+
+// The user's left button: presses and releases at the given times, the cursor at `at`.
+struct Click {
+  std::int64_t down, up;
+};
+
+TEST_F(MouseCaptureTest, ADoubleClickSetsThePenAndTheLineStartAndQueuesTheAlphabetTwice) {
+  struct Case {
+    int alphabet;
+    const char* code;
+  } cases[] = {{1, "5000/0"}, {0, "6000/0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Rig r(lib);
+    Program& q = r.program;
+    q.form1.AlphabetMode = c.alphabet;
+    Start(q);
+    r.At(900, [&] { r.desk.UserMove(800, 300); });
+    for (const Click& k : {Click{1000, 1080}, Click{1180, 1260}}) {
+      r.At(k.down, [&] { r.desk.UserLeftDown(); });
+      r.At(k.up, [&] { r.desk.UserLeftUp(); });
+    }
+    r.clock.AdvanceTo(1400);
+    // The second press and, inside the same click window, the second release both act.
+    EXPECT_EQ(QueueOf(q), (std::vector<std::string>{c.code, c.code}));
+    EXPECT_EQ(q.form1.LineStartX, 800);
+    EXPECT_EQ(q.form1.LineStartY, 300);
+    EXPECT_EQ((ScreenPoint{q.g.CurX, q.g.CurY}), (ScreenPoint{800, 300}));
+    r.clock.AdvanceTo(2000);
+    EXPECT_EQ(q.form1.AlphabetMode, c.alphabet);
+    EXPECT_EQ(q.g.HistIndex, 2);
+    EXPECT_EQ(q.g.HistX[0], 800);
+    EXPECT_EQ(q.g.HistY[0], 300);
+  }
+}
+
+TEST_F(MouseCaptureTest, ClicksThatDoNotFallIntoOneWindowAreNoDoubleClick) {
+  struct Case {
+    const char* name;
+    std::vector<Click> clicks;
+    std::size_t items;
+  } cases[] = {
+      {"a single click", {{1000, 1080}}, 0},
+      {"a press held longer than the window", {{1000, 1700}, {1780, 1860}}, 0},
+      {"the second press after the window closed", {{1000, 1080}, {1610, 1700}}, 0},
+      {"a press and release between two samples", {{1000, 1080}, {1110, 1140}}, 0},
+      {"a triple click", {{1000, 1060}, {1110, 1160}, {1210, 1260}}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r(lib);
+    Start(r.program);
+    r.program.writer = nullptr;
+    for (const Click& k : c.clicks) {
+      r.At(k.down, [&] { r.desk.UserLeftDown(); });
+      r.At(k.up, [&] { r.desk.UserLeftUp(); });
+    }
+    r.clock.AdvanceTo(3000);
+    EXPECT_EQ(QueueOf(r.program).size(), c.items);
+  }
+}
+
+TEST_F(MouseCaptureTest, AClickPlacesAShownPressedKeyDisplayAtThePen) {
+  StartWriting();
+  p.form3.Show();
+  p.clicks.DisplayLabelRight = [] { return 2000; };
+  std::string caption;
+  p.clicks.SetDisplayLabelCaption = [&](const std::string& text) { caption = text; };
+  MoveTo(600, 350, 900);
+  host.At(1000, [&] { desk.UserLeftDown(); });
+  host.At(1080, [&] { desk.UserLeftUp(); });
+  host.AdvanceTo(1150);
+  EXPECT_EQ(p.form3.Left(), 600 * 15);
+  EXPECT_EQ(p.form3.Top(), 350 * 15 + 800);
+  EXPECT_EQ(p.form3.Width(), 2100);
+  EXPECT_EQ(caption, "");
+  EXPECT_EQ(p.form1.List1.ListCount(), 0);
+  host.At(1160, [&] { desk.UserLeftDown(); });
+  host.At(1240, [&] { desk.UserLeftUp(); });
+  host.AdvanceTo(1300);
+  EXPECT_EQ(caption, "double mouse click => New value by X");
+}
+
+TEST_F(MouseCaptureTest, AHandStrokeLongerThanTenPixelsEntersTheHistoryAtItsRelease) {
+  struct Case {
+    int dx, dy;
+    bool recorded;
+  } cases[] = {{0, 0, false},   {10, 10, false}, {-10, 10, false}, {11, 0, true},
+               {0, -11, true}, {-11, 3, true},  {5, 40, true}};
+  StartWriting();
+  std::int64_t t = 1000;
+  int records = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+    const ScreenPoint from{600, 500};
+    const ScreenPoint to{600 + c.dx, 500 + c.dy};
+    host.At(t, [&] { desk.UserMove(from.x, from.y); });
+    host.At(t + 10, [&] { desk.UserLeftDown(); });
+    host.At(t + 70, [&] { desk.UserMove(to.x, to.y); });
+    host.At(t + 130, [&] { desk.UserLeftUp(); });
+    t += 1000;  // apart, so that no two clicks make a double click
+    host.AdvanceTo(t);
+    if (c.recorded) ++records;
+    ASSERT_EQ(p.g.HistIndex, records);
+    EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), to);  // the pen follows the user's clicks
+    if (!c.recorded) continue;
+    const auto last = static_cast<std::size_t>(records - 1);
+    EXPECT_EQ(p.g.HistKey[last], "1");
+    EXPECT_EQ((ScreenPoint{p.g.HistX[last], p.g.HistY[last]}), to);
+  }
+}
+
+// Back treats a hand-drawn stroke like a one-stroke symbol on the line, whatever the history
+// entry it lands in held before: one Ctrl+Z, and no writing level restored.
+TEST_F(MouseCaptureTest, BackTakesOneHandStrokeOffTheBoardWhateverItsEntryHeldBefore) {
+  StartWriting();
+  // A small two-stroke x in exponent position, then taken back: its entries keep level 1 and
+  // the two-stroke mark.
+  Type({kEscape, kX}, 100, 300);
+  Tap(vk::kBack, 1200);
+  host.AdvanceTo(2700);
+  ASSERT_EQ(p.g.HistIndex, 0);
+  ASSERT_EQ(board.strokes.size(), 0u);
+  ASSERT_EQ(p.g.HistTwoStrokes[1], 1);
+  ASSERT_EQ(p.g.HistMode[1], 1);
+  // Two strokes drawn by hand land in those entries.
+  for (std::int64_t at : {3000, 4000}) {
+    const int y = at == 3000 ? 500 : 600;
+    host.At(at, [&, y] { desk.UserMove(600, y); });
+    host.At(at + 10, [&] { desk.UserLeftDown(); });
+    host.At(at + 70, [&, y] { desk.UserMove(640, y); });
+    host.At(at + 130, [&, y] { desk.UserLeftUp(); });
+  }
+  host.AdvanceTo(5000);
+  ASSERT_EQ(p.g.HistIndex, 2);
+  ASSERT_EQ(board.strokes.size(), 2u);
+  EXPECT_EQ(p.g.HistCase[1], "0");
+  EXPECT_EQ(p.g.HistMode[1], 0);
+  EXPECT_EQ(p.g.HistTwoStrokes[1], 0);
+  desk.ClearLog();
+  Tap(vk::kBack, 5000);
+  host.AdvanceTo(6500);
+  EXPECT_EQ(ProgramKeys(), "K+162 K+90 K-90 K-162");
+  ASSERT_EQ(board.strokes.size(), 1u);
+  EXPECT_EQ(board.strokes[0].points.front(), (ScreenPoint{600, 500}));
+  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.form1.ExponentMode, 0);
+  EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{640, 600}));
+}
+
+TEST_F(MouseCaptureTest, PressesOverTheMainWindowOrAShownLimitsDialogAreNotFollowed) {
+  // The main window spans x 2800..2950 and y -900..-400 in pixels (see the fixture).
+  p.form4.SetLeft(1000 * 15);
+  p.form4.SetTop(100 * 15);
+  p.form4.SetWidth(200 * 15);
+  p.form4.SetHeight(100 * 15);
+  struct Case {
+    const char* name;
+    ScreenPoint cursor;
+    bool dialog_shown;
+    int over;
+  } cases[] = {
+      {"inside the main window", {2801, -899}, false, 1},
+      {"on its left edge", {2800, -600}, false, 0},
+      {"on its top edge", {2850, -900}, false, 0},
+      {"on its right edge", {2950, -600}, false, 0},
+      {"inside a shown dialog", {1100, 150}, true, 1},
+      {"inside a hidden dialog", {1100, 150}, false, 0},
+      {"on the board", {600, 500}, true, 0},
+  };
+  StartWriting();
+  std::int64_t t = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.dialog_shown) {
+      p.form4.Show();
+    } else {
+      p.form4.Hide();
+    }
+    p.g.CurX = 10;
+    p.g.CurY = 10;
+    desk.UserMove(c.cursor.x, c.cursor.y);
+    host.At(t + 100, [&] { desk.UserLeftDown(); });
+    host.At(t + 300, [&] { desk.UserLeftUp(); });
+    t += 1000;
+    host.AdvanceTo(t);
+    EXPECT_EQ(p.g.MouseOverOwnForm, c.over);
+    // Over the program's windows the pen does not follow the click.
+    EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (c.over ? ScreenPoint{10, 10} : c.cursor));
+  }
+}
+
+TEST_F(MouseCaptureTest, APressCarriedOverTheMainWindowIsTakenWhenTheCursorLeavesIt) {
+  StartWriting();
+  MoveTo(2700, -600, 900);
+  host.At(1000, [&] { desk.UserLeftDown(); });
+  MoveTo(2850, -600, 1100);  // over the main window
+  host.At(1200, [&] { desk.UserLeftUp(); });
+  host.AdvanceTo(1500);
+  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{2700, -600}));
+  MoveTo(2760, -600, 1600);  // out again: the release is taken there
+  host.AdvanceTo(1800);
+  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{2760, -600}));
+}
+
+}  // namespace
+}  // namespace zembrin
