@@ -78,7 +78,7 @@ TEST_F(QueueDispatcherTest, FeedsThePressedKeyDisplayOnlyWhenItIsOpenAndVisible)
   host.AdvanceTo(400);
   EXPECT_FALSE(p.form3.IsOpen());  // asking created nothing
   p.form3.Show();
-  p.form1.Picture2.picture = Picture{"palette 1013"};
+  p.form1.Picture2.picture = Picture{"palette 1013", 0, 0, {}};
   // The display goes to the pen, in twips computed beyond 16 bits.
   p.g.CurX = 3000;
   p.g.CurY = 1900;
@@ -88,7 +88,7 @@ TEST_F(QueueDispatcherTest, FeedsThePressedKeyDisplayOnlyWhenItIsOpenAndVisible)
   EXPECT_EQ(p.form3.Top(), 1900 * 15 + 800);
   EXPECT_EQ(p.form3.Text1.Text(), "1");
   EXPECT_EQ(p.form3.Text2.Text(), "1");
-  EXPECT_EQ(p.form3.Picture2.picture, Picture{"palette 1013"});
+  EXPECT_EQ(p.form3.Picture2.picture, Picture{"palette 1013", 0, 0, {}});
   EXPECT_EQ(writer.written.back(), "L1");
   // Hidden: left alone.
   p.form3.Hide();

@@ -1,8 +1,14 @@
 #include "platform/qt/qt_window_system.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +27,16 @@ QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.c_str()); 
 
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+}
+
+QPixmap PixmapOf(const Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != static_cast<std::size_t>(picture.width * picture.height)) {
+    return QPixmap();
+  }
+  QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+               picture.height, picture.width * 4, QImage::Format_ARGB32);
+  return QPixmap::fromImage(image.copy());
 }
 
 }  // namespace
@@ -75,6 +91,50 @@ void FormWindow::Build() {
         widget = option;
         break;
       }
+      case ControlKind::Text: {
+        auto* model = static_cast<TextBox*>(entry.control);
+        if (model->MultiLine) {
+          auto* edit = new QPlainTextEdit(parent);
+          QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, model, edit] {
+            if (syncing_) return;
+            model->SetText(edit->toPlainText().toStdString());
+            if (after_event_) after_event_();
+          });
+          widget = edit;
+        } else {
+          auto* edit = new QLineEdit(parent);
+          QObject::connect(edit, &QLineEdit::textEdited, this, [this, model](const QString& t) {
+            model->SetText(t.toStdString());
+            if (after_event_) after_event_();
+          });
+          widget = edit;
+        }
+        break;
+      }
+      case ControlKind::Check: {
+        auto* model = static_cast<CheckBox*>(entry.control);
+        auto* check = new QCheckBox(parent);
+        QObject::connect(check, &QCheckBox::clicked, this, [this, model](bool on) {
+          model->SetValue(on ? 1 : 0);
+          if (after_event_) after_event_();
+        });
+        widget = check;
+        break;
+      }
+      case ControlKind::List: {
+        auto* model = static_cast<OptionList*>(entry.control);
+        auto* list = new QComboBox(parent);
+        for (const std::string& item : model->Items) list->addItem(Text(item));
+        QObject::connect(list, &QComboBox::activated, this, [this, model](int index) {
+          model->SetListIndex(index);
+          if (after_event_) after_event_();
+        });
+        widget = list;
+        break;
+      }
+      case ControlKind::Picture:
+        widget = new QLabel(parent);
+        break;
     }
     widget->setObjectName(Text(entry.name));
     widget->raise();
@@ -101,6 +161,9 @@ void FormWindow::Sync() {
         const auto* b = static_cast<const Button*>(entry.control);
         auto* button = static_cast<QPushButton*>(widget);
         button->setText(Text(b->Caption));
+        const QPixmap pixmap = PixmapOf(b->picture);
+        button->setIcon(QIcon(pixmap));
+        if (!pixmap.isNull()) button->setIconSize(pixmap.size());
         Place(button, b->Left, b->Top, b->Width, b->Height);
         const QColor c = ColourOf(b->BackColor);
         button->setStyleSheet(QString("QPushButton { background-color: %1; font-size: %2pt; %3 }")
@@ -138,6 +201,45 @@ void FormWindow::Sync() {
         option->setText(Text(o->Caption));
         option->setChecked(o->Value());
         Place(option, o->Left, o->Top, o->Width, o->Height);
+        break;
+      }
+      case ControlKind::Text: {
+        const auto* t = static_cast<const TextBox*>(entry.control);
+        const QString text = Text(t->Text());
+        if (t->MultiLine) {
+          auto* edit = static_cast<QPlainTextEdit*>(widget);
+          if (edit->toPlainText() != text) edit->setPlainText(text);
+        } else {
+          auto* edit = static_cast<QLineEdit*>(widget);
+          if (edit->text() != text) edit->setText(text);
+        }
+        Place(widget, t->Left, t->Top, t->Width, t->Height);
+        widget->setVisible(t->Visible);
+        break;
+      }
+      case ControlKind::Check: {
+        const auto* c = static_cast<const CheckBox*>(entry.control);
+        auto* check = static_cast<QCheckBox*>(widget);
+        check->setText(Text(c->Caption));
+        check->setChecked(c->Value() == 1);
+        Place(check, c->Left, c->Top, c->Width, c->Height);
+        check->setVisible(c->Visible);
+        break;
+      }
+      case ControlKind::List: {
+        const auto* l = static_cast<const OptionList*>(entry.control);
+        auto* list = static_cast<QComboBox*>(widget);
+        list->setCurrentIndex(l->ListIndex());
+        Place(list, l->Left, l->Top, l->Width, l->Height);
+        list->setVisible(l->Visible);
+        break;
+      }
+      case ControlKind::Picture: {
+        const auto* pb = static_cast<const PictureBox*>(entry.control);
+        auto* label = static_cast<QLabel*>(widget);
+        label->setPixmap(PixmapOf(pb->picture));
+        Place(label, pb->Left, pb->Top, pb->Width, pb->Height);
+        label->setVisible(pb->visible);
         break;
       }
     }

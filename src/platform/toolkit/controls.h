@@ -14,6 +14,9 @@ namespace zembrin {
 class TextBox {
  public:
   explicit TextBox(std::string text = "") : text_(std::move(text)) {}
+  bool Visible = true;
+  bool MultiLine = false;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
   std::function<void()> OnChange;
@@ -58,6 +61,17 @@ class OptionButton {
   std::vector<OptionButton*>* group_ = nullptr;
 };
 
+// What a picture box, an image or a button shows. Pictures compare by their key, which names what
+// was drawn; the pixels (0xAARRGGBB, row by row) are for the real windows.
+struct Picture {
+  std::string key;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  bool Empty() const { return key.empty(); }
+  bool operator==(const Picture& other) const { return key == other.key; }
+};
+
 // A check box: 0 unchecked, 1 checked. Setting a different value runs the Click handler.
 class CheckBox {
  public:
@@ -70,6 +84,7 @@ class CheckBox {
   }
   std::string Caption;
   bool Visible = true;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   std::function<void()> OnClick;
 
  private:
@@ -88,6 +103,7 @@ class OptionList {
     if (OnClick) OnClick();
   }
   bool Visible = true;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   std::function<void()> OnClick;
 
  private:
@@ -108,6 +124,7 @@ class Button {
   int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   int FontSize = 9;  // points
   bool Bold = false;
+  Picture picture;  // a graphical button shows it
   std::function<void()> OnClick;
   void Click() {
     if (OnClick) OnClick();
@@ -133,17 +150,11 @@ class Label {
   bool Bold = false;
 };
 
-// What a picture box or image shows. Pictures compare by their key, which names what was drawn.
-struct Picture {
-  std::string key;
-  bool Empty() const { return key.empty(); }
-  bool operator==(const Picture&) const = default;
-};
-
 class PictureBox {
  public:
   Picture picture;
   bool visible = true;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
 };
 
 }  // namespace zembrin

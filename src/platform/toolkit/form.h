@@ -22,7 +22,7 @@ enum class WindowState { Normal, Minimized, Maximized };
 
 // The controls a window shows, for its view: in the order they stack, the last one on top, each
 // on the window itself or on one of its frames.
-enum class ControlKind { Button, Label, Frame, Option };
+enum class ControlKind { Button, Label, Frame, Option, Text, Check, List, Picture };
 struct ControlEntry {
   ControlKind kind;
   std::string name;
@@ -103,6 +103,18 @@ class Form {
   }
   void AddControl(OptionButton& c, std::string name, const Frame* parent = nullptr) {
     controls_.push_back({ControlKind::Option, std::move(name), &c, parent});
+  }
+  void AddControl(TextBox& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Text, std::move(name), &c, parent});
+  }
+  void AddControl(CheckBox& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Check, std::move(name), &c, parent});
+  }
+  void AddControl(OptionList& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::List, std::move(name), &c, parent});
+  }
+  void AddControl(PictureBox& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Picture, std::move(name), &c, parent});
   }
 
  private:
