@@ -14,17 +14,6 @@ namespace {
 using zembrin::GlyphStrokeMode;
 using zembrin::HalfPixels;
 
-const char* ModeName(GlyphStrokeMode mode) {
-  switch (mode) {
-    case GlyphStrokeMode::OneStroke:
-      return "OneStroke";
-    case GlyphStrokeMode::TwoStroke:
-      return "TwoStroke";
-    case GlyphStrokeMode::LongTwoStroke:
-      return "LongTwoStroke";
-  }
-  return "?";
-}
 
 std::string HalfText(HalfPixels h) {
   std::string text = std::to_string(h / 2);
@@ -50,7 +39,7 @@ void Dump(const zembrin::GlyphLibrary& library) {
     if (t == nullptr) continue;
     const zembrin::GlyphPlay play = zembrin::PlayGlyph(*t, {0, 0});
     std::printf("T%d %s steps=%d mark=%d end=%d,%d x=%d..%d y=%d..%d X=%s Y=%s\n", n,
-                ModeName(t->mode), t->Steps(), t->TwoStrokeMark() ? 1 : 0, play.end.x,
+                zembrin::ModeName(t->mode), t->Steps(), t->TwoStrokeMark() ? 1 : 0, play.end.x,
                 play.end.y, play.MinX(), play.MaxX(), play.MinY(), play.MaxY(),
                 Elements(t->X()).c_str(), Elements(t->Y()).c_str());
   }

@@ -42,6 +42,7 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
                      static_cast<Form*>(&form6), static_cast<Form*>(&form2)}) {
     form->AttachWindowSystem(windows);
   }
+  palette = &palette_side;
 }
 
 std::vector<Form*> Program::AllSideWindows() {
@@ -60,6 +61,25 @@ void Program::LoadGlyph21(int number) {
   const GlyphTable& table = library.At(number);
   zembrin::LoadGlyph21(table.X(), table.Y(), g.GlyphX, g.GlyphY);
   LoadedTable = number;
+}
+
+void Program::DrawGlyph(int number, GlyphStrokeMode mode) {
+  if (library.At(number).length == 21) {
+    LoadGlyph21(number);
+  } else {
+    LoadGlyph11(number);
+  }
+  switch (mode) {
+    case GlyphStrokeMode::OneStroke:
+      starters.PusniTimerPisane();
+      break;
+    case GlyphStrokeMode::TwoStroke:
+      starters.PusniTimerRavno();
+      break;
+    case GlyphStrokeMode::LongTwoStroke:
+      starters.PusniTimerRavno2();
+      break;
+  }
 }
 
 }  // namespace zembrin

@@ -36,6 +36,7 @@
 #include "palette/form3.h"
 #include "palette/form6.h"
 #include "palette/limits_dialog.h"
+#include "palette/palette.h"
 #include "palette/palette_confirmer.h"
 #include "palette/palette_services.h"
 #include "platform/desktop.h"
@@ -103,6 +104,9 @@ class Program {
   // The palette's pictures and F-key row, once there is a palette.
   PaletteServices* palette = nullptr;
 
+  // The palette, the F-key row and the buttons of the side windows.
+  Palette palette_side{*this};
+
   // The side windows, in the order the exit closes them; and those that count as the program's
   // own windows for the board watch.
   std::vector<Form*> AllSideWindows();
@@ -113,6 +117,9 @@ class Program {
   void LoadGlyph21(int number);
   // The number of the table loaded last.
   int LoadedTable = 0;
+  // Loads table `number` (21 elements through the 21-element loader) and starts the player of
+  // `mode` on it.
+  void DrawGlyph(int number, GlyphStrokeMode mode);
 };
 
 }  // namespace zembrin

@@ -16,6 +16,18 @@ namespace zembrin {
 
 enum class GlyphStrokeMode { OneStroke, TwoStroke, LongTwoStroke };
 
+constexpr const char* ModeName(GlyphStrokeMode mode) {
+  switch (mode) {
+    case GlyphStrokeMode::OneStroke:
+      return "OneStroke";
+    case GlyphStrokeMode::TwoStroke:
+      return "TwoStroke";
+    case GlyphStrokeMode::LongTwoStroke:
+      return "LongTwoStroke";
+  }
+  return "?";
+}
+
 constexpr int StepCount(GlyphStrokeMode mode) {
   return mode == GlyphStrokeMode::LongTwoStroke ? 20 : 10;
 }

@@ -129,22 +129,7 @@ void SymbolWriters::DrawRow(const GlyphRow& row) {
   if (row.extra == RowExtra::RootNormal) f.RootPending = 1;
   if (row.extra == RowExtra::RootSmall) f.RootPending = 2;
   // Ten-step tables of 21 elements (the normal n, N, u and v) go through the 21-element loader.
-  if (p_.library.At(row.table).length == 21) {
-    p_.LoadGlyph21(row.table);
-  } else {
-    p_.LoadGlyph11(row.table);
-  }
-  switch (row.mode) {
-    case GlyphStrokeMode::OneStroke:
-      p_.starters.PusniTimerPisane();
-      break;
-    case GlyphStrokeMode::TwoStroke:
-      p_.starters.PusniTimerRavno();
-      break;
-    case GlyphStrokeMode::LongTwoStroke:
-      p_.starters.PusniTimerRavno2();
-      break;
-  }
+  p_.DrawGlyph(row.table, row.mode);
   if (row.extra == RowExtra::FollowWith111) commands.QueueBehindCurrent("111");
   if (row.extra == RowExtra::FollowWith1052) commands.QueueBehindCurrent("1052");
   if (row.extra == RowExtra::FollowWith1053) commands.QueueBehindCurrent("1053");

@@ -28,23 +28,7 @@ class TableWriter : public SymbolWriter {
     written.push_back(alphabet + code);
     p_.form1.CurKey = code;
     const int n = DecimalValue(code).has_value() ? static_cast<int>(*DecimalValue(code)) : 0;
-    const GlyphTable& table = p_.library.At(n);
-    if (table.length == 21) {
-      p_.LoadGlyph21(n);
-    } else {
-      p_.LoadGlyph11(n);
-    }
-    switch (table.mode) {
-      case GlyphStrokeMode::OneStroke:
-        p_.starters.PusniTimerPisane();
-        break;
-      case GlyphStrokeMode::TwoStroke:
-        p_.starters.PusniTimerRavno();
-        break;
-      case GlyphStrokeMode::LongTwoStroke:
-        p_.starters.PusniTimerRavno2();
-        break;
-    }
+    p_.DrawGlyph(n, p_.library.At(n).mode);
   }
   Program& p_;
 };
@@ -70,23 +54,7 @@ class EngineTest : public ::testing::Test {
   // is cleared so that it holds the glyph alone.
   void StartGlyph(int number, int x, int y) {
     desk.SetCursorPos(x, y);
-    const GlyphTable& table = lib.At(number);
-    if (table.length == 21) {
-      p.LoadGlyph21(number);
-    } else {
-      p.LoadGlyph11(number);
-    }
-    switch (table.mode) {
-      case GlyphStrokeMode::OneStroke:
-        p.starters.PusniTimerPisane();
-        break;
-      case GlyphStrokeMode::TwoStroke:
-        p.starters.PusniTimerRavno();
-        break;
-      case GlyphStrokeMode::LongTwoStroke:
-        p.starters.PusniTimerRavno2();
-        break;
-    }
+    p.DrawGlyph(number, lib.At(number).mode);
     desk.ClearLog();
   }
 

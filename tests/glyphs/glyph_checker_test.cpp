@@ -17,17 +17,6 @@
 namespace zembrin {
 namespace {
 
-const char* ModeName(GlyphStrokeMode mode) {
-  switch (mode) {
-    case GlyphStrokeMode::OneStroke:
-      return "OneStroke";
-    case GlyphStrokeMode::TwoStroke:
-      return "TwoStroke";
-    case GlyphStrokeMode::LongTwoStroke:
-      return "LongTwoStroke";
-  }
-  return "?";
-}
 
 const GlyphSource* SourceOf(int number) {
   for (int step = 1; step <= 4; ++step) {

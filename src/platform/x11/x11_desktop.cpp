@@ -187,22 +187,16 @@ void X11Desktop::LeftButtonUp() {
   XFlush(display_);
 }
 
-void X11Desktop::KeyDown(int vk) {
-  if (vk == vk::kShift) vk = vk::kLShift;
-  if (vk == vk::kControl) vk = vk::kLControl;
-  if (vk == vk::kMenu) vk = vk::kLMenu;
-  if (const unsigned keycode = KeycodeToSend(vk)) {
-    XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
-    XFlush(display_);
-  }
-}
+void X11Desktop::KeyDown(int vk) { SendKey(vk, true); }
+void X11Desktop::KeyUp(int vk) { SendKey(vk, false); }
 
-void X11Desktop::KeyUp(int vk) {
+void X11Desktop::SendKey(int vk, bool down) {
+  // A generic modifier is sent as its left key.
   if (vk == vk::kShift) vk = vk::kLShift;
   if (vk == vk::kControl) vk = vk::kLControl;
   if (vk == vk::kMenu) vk = vk::kLMenu;
   if (const unsigned keycode = KeycodeToSend(vk)) {
-    XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
+    XTestFakeKeyEvent(display_, keycode, down ? True : False, CurrentTime);
     XFlush(display_);
   }
 }

@@ -51,6 +51,7 @@ class X11Desktop : public Desktop {
   bool NumLockOn();
   bool KeyDownNow(int vk);
   void Latch(int vk);
+  void SendKey(int vk, bool down);
 
   Display* display_;
   int xi_opcode_;
