@@ -36,7 +36,6 @@
 #include "palette/form3.h"
 #include "palette/form6.h"
 #include "palette/limits_dialog.h"
-#include "palette/palette.h"
 #include "palette/palette_confirmer.h"
 #include "palette/palette_services.h"
 #include "platform/desktop.h"
@@ -103,9 +102,6 @@ class Program {
   SymbolWriter* writer = &writers;
   // The palette's pictures and F-key row, once there is a palette.
   PaletteServices* palette = nullptr;
-
-  // The palette, the F-key row and the buttons of the side windows.
-  Palette palette_side{*this};
 
   // The side windows, in the order the exit closes them; and those that count as the program's
   // own windows for the board watch.
