@@ -42,7 +42,6 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
                      static_cast<Form*>(&form6), static_cast<Form*>(&form2)}) {
     form->AttachWindowSystem(windows);
   }
-  palette = &palette_side;
 }
 
 std::vector<Form*> Program::AllSideWindows() {
