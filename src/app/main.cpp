@@ -1,6 +1,7 @@
 // The program: the logic on the real desktop, with real windows and real time.
 #include <QApplication>
 #include <QSocketNotifier>
+#include <clocale>
 #include <cstdio>
 
 #include "app/program.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // Numbers are read and written with "." whatever the desktop's language.
+  std::setlocale(LC_NUMERIC, "C");
   QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
   QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
 

@@ -19,8 +19,10 @@ std::optional<int> RecordRefIndex(const std::string& tag) {
   for (char c : index) {
     if (c < '0' || c > '9') throw TickFailure("tag index is not a number: " + tag);
   }
-  if (index.size() > 5) throw TickFailure("tag index out of range: " + tag);
-  const int k = std::stoi(index);
+  const std::size_t first = index.find_first_not_of('0');
+  const std::string digits = first == std::string::npos ? "0" : index.substr(first);
+  if (digits.size() > 5) throw TickFailure("tag index out of range: " + tag);
+  const int k = std::stoi(digits);
   if (k > kHistoryLast) throw TickFailure("tag index out of range: " + tag);
   return k;
 }

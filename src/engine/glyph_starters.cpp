@@ -12,13 +12,16 @@ void GlyphStarters::Start(Timer& player) {
   Form1& f = p_.form1;
   p_.copy_position.ObrabotkaList2();
   f.WriterBusy = 1;
-  p_.cursor.ReadPen();
-  player.SetInterval(50);
   try {
+    p_.cursor.ReadPen();
+    player.SetInterval(50);
     p_.history.UvelichiMasivKordinati();
   } catch (const TickFailure&) {
-    // With the history full the glyph is dropped and writing goes on with the next item.
+    // A glyph that cannot start (the history full, say) is dropped, with the flags its writer
+    // set for it, and writing goes on with the next item.
     f.WriterBusy = 0;
+    f.OneStrokeBar = 0;
+    f.RootPending = 0;
     throw;
   }
   player.SetEnabled(true);

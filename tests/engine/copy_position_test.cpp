@@ -10,6 +10,7 @@ TEST(RecordRef, TagsNameARecordBetweenTheirFirstAndLastCharacter) {
   EXPECT_EQ(RecordRefIndex("5120"), 12);
   EXPECT_EQ(RecordRefIndex("500"), 0);
   EXPECT_EQ(RecordRefIndex("5100001"), 10000);
+  EXPECT_EQ(RecordRefIndex("5000120"), 12);  // leading zeros name the same record
   for (const char* no_tag : {"", "0", "4120", "x"}) {
     EXPECT_EQ(RecordRefIndex(no_tag), std::nullopt) << no_tag;
   }

@@ -83,6 +83,21 @@ TEST_F(GlyphFinisherTest, AbortStopsTheGlyphReleasesTheButtonAndDropsWaitingItem
   EXPECT_EQ(p.form1.List2.Current(), "1");
 }
 
+TEST_F(GlyphFinisherTest, AbortInIndexPositionReturnsToTheLineAndLeavesPrevKey) {
+  desk.SetCursorPos(100, 308);
+  p.form1.IndexMode = 1;
+  Queue("13");
+  Queue("13");
+  host.AdvanceTo(150);
+  p.form1.PrevKey = "before";
+  p.finisher.StopIzpalnenie();
+  EXPECT_EQ(p.form1.IndexMode, 0);
+  EXPECT_EQ(p.g.CurY, desk.Cursor().y);
+  EXPECT_EQ(desk.Cursor().y, 308 - 2 - 2 - 8);  // two steps up the stem, then back to the line
+  host.Advance(500);
+  EXPECT_EQ(p.form1.PrevKey, "before");  // nothing waits: the dispatcher leaves it alone
+}
+
 TEST_F(GlyphFinisherTest, AbortWithAnEmptyQueueLeavesTheEmptyState) {
   p.finisher.StopIzpalnenie();
   EXPECT_EQ(p.form1.QueueCount, -1);

@@ -38,6 +38,53 @@ TEST_F(QueueDispatcherTest, TakesOneItemPerTickInArrivalOrderWhenTheWriterIsFree
   EXPECT_EQ(writer.written, (std::vector<std::string>{"L13", "L1", "L50"}));
 }
 
+TEST_F(QueueDispatcherTest, ItemsThatDoNotOccupyTheWriterFollowEvery20Milliseconds) {
+  // Items that draw nothing: each tick takes the next one.
+  class Counting : public SymbolWriter {
+   public:
+    explicit Counting(Program& p) : p_(p) {}
+    void WriteSymbolLatin() override { taken.push_back(p_.timers.Now()); }
+    void WriteSymbolCyrillic() override { taken.push_back(p_.timers.Now()); }
+    std::vector<std::int64_t> taken;
+
+   private:
+    Program& p_;
+  } counting(p);
+  p.writer = &counting;
+  for (int i = 0; i < 4; ++i) Queue("112");
+  host.AdvanceTo(100);
+  EXPECT_EQ(counting.taken, (std::vector<std::int64_t>{20, 40, 60, 80}));
+}
+
+TEST_F(QueueDispatcherTest, ADroppedGlyphTakesTheFlagsSetForItAlong) {
+  // The history is full: a fraction bar is dropped. The plus sign written once there is room
+  // again is two strokes, as its record says.
+  p.g.HistIndex = kHistorySize;
+  p.form1.OneStrokeBar = 1;
+  p.form1.RootPending = 1;
+  Queue("7");
+  host.Advance(100);
+  EXPECT_EQ(p.form1.OneStrokeBar, 0);
+  EXPECT_EQ(p.form1.RootPending, 0);
+  EXPECT_EQ(p.form1.WriterBusy, 0);
+  p.g.HistIndex = 0;
+  Queue("1");
+  host.Advance(500);
+  EXPECT_EQ(board.strokes.size(), 2u);
+  EXPECT_EQ(p.g.HistTwoStrokes[0], 1);
+  // A cursor the pen cannot hold drops the glyph the same way, and writing goes on.
+  SimDesktop wide(host, ScreenRect{0, 0, 40000, 1000});
+  Program q(wide, host, lib);
+  q.writer = &q.writers;
+  q.form1.AlphabetMode = 1;
+  wide.SetCursorPos(33000, 10);
+  q.form1.List1.AddItem("49");
+  q.form1.List2.AddItem("0");
+  q.form1.QueueCount = 1;
+  host.Advance(100);
+  EXPECT_EQ(q.form1.WriterBusy, 0);
+}
+
 TEST_F(QueueDispatcherTest, TheAlphabetModeChoosesTheWriter) {
   struct Case {
     int mode;

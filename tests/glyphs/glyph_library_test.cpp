@@ -70,7 +70,7 @@ TEST_F(GlyphEndsTest, EveryTablePlayedFromThePenEndsWhereItsSymbolSaysTheNextOne
     host.Advance(600);
     EXPECT_EQ(p.form1.WriterBusy, 0);
     EXPECT_EQ(desk.Cursor(), c.end);
-    // Two-stroke glyphs leave two strokes on the board, unless their second is a press alone.
+    // Two-stroke glyphs leave two strokes on the board; the fraction bar is written as one.
     const bool two = lib.At(c.number).mode != GlyphStrokeMode::OneStroke && c.number != 7;
     EXPECT_EQ(board.strokes.size(), two ? 2u : 1u);
     board.strokes.clear();

@@ -11,7 +11,12 @@ void Form::Open() {
   loading_ = true;
   open_ = true;
   handle_ = window_system_ != nullptr ? window_system_->FormOpened(*this) : ++next_handle;
-  OnLoad();
+  try {
+    OnLoad();
+  } catch (...) {
+    loading_ = false;
+    throw;
+  }
   loading_ = false;
 }
 

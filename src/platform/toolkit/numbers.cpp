@@ -1,6 +1,7 @@
 #include "platform/toolkit/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -64,7 +65,12 @@ std::optional<double> DecimalValue(std::string_view text) {
     }
   }
   if (!digits) return std::nullopt;
-  return std::strtod(std::string(t).c_str(), nullptr);
+  // Read with "." as the decimal point whatever the locale says.
+  if (t[0] == '+') t.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (error != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return value;
 }
 
 bool TextEquals(std::string_view text, double number) {

@@ -43,6 +43,9 @@ void Timer::Fire() {
     if (OnTick) OnTick();
   } catch (const TickFailure&) {
     // A failure ends the tick quietly; what was done before stays done.
+  } catch (...) {
+    host_.in_tick_ = false;
+    throw;
   }
   host_.in_tick_ = false;
   if (enabled_ && !restarted_in_tick_) {
