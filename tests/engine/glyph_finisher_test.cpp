@@ -93,7 +93,7 @@ TEST_F(GlyphFinisherTest, AbortInIndexPositionReturnsToTheLineAndLeavesPrevKey) 
   p.finisher.StopIzpalnenie();
   EXPECT_EQ(p.form1.IndexMode, 0);
   EXPECT_EQ(p.g.CurY, desk.Cursor().y);
-  EXPECT_EQ(desk.Cursor().y, 308 - 2 - 2 - 8);  // two steps up the stem, then back to the line
+  EXPECT_EQ(desk.Cursor().y, 308 - 5 - 2 - 8);  // to the flag and one step up, then to the line
   host.Advance(500);
   EXPECT_EQ(p.form1.PrevKey, "before");  // nothing waits: the dispatcher leaves it alone
 }
