@@ -48,9 +48,11 @@ bool BoardWatch::IsOwnWindow(WindowId window) const {
 }
 
 void BoardWatch::CloseSideWindows() {
+  p_.g.ClosingSideWindows = 1;
   for (Form* side : p_.OwnSideWindows()) {
     if (side->IsOpen()) side->Close();
   }
+  p_.g.ClosingSideWindows = 0;
 }
 
 void BoardWatch::Timer15_Timer() {

@@ -1,10 +1,13 @@
 // The program: the logic on the real desktop, with real windows and real time.
 #include <QApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <clocale>
 #include <cstdio>
 
 #include "app/program.h"
+#include "platform/qt/qt_capture.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_timer_host.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/x11/x11_desktop.h"
@@ -29,6 +32,18 @@ int main(int argc, char** argv) {
   zembrin::Program program(*desktop, timers, library, &windows,
                            QCoreApplication::applicationDirPath().toStdString());
   timers.AfterTick = [&] { windows.SyncAll(); };
+  zembrin::QtDialogs dialogs;
+  program.recordings.dialogs = &dialogs;
+  program.calculator.CaptureSelection = [&] {
+    zembrin::QtCaptureToClipboard(program.calculator.SelectionArea());
+  };
+  // The palette's messages, in a box with an OK button that does not stop the timers.
+  program.palette_side.ShowMessage = [](const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, "Zembrin", QString::fromStdString(text),
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  };
   // Closing the main window ends the program, after its own close steps.
   windows.SetCloseHandler(program.form1, [&](zembrin::Form& form) {
     form.Close();

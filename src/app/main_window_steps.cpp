@@ -69,9 +69,11 @@ void MainWindowSteps::Resize() {
 }
 
 void MainWindowSteps::Unload() {
+  p_.g.ClosingSideWindows = 1;
   for (Form* side : p_.AllSideWindows()) {
     if (side->IsOpen()) side->Close();
   }
+  p_.g.ClosingSideWindows = 0;
   p_.options.Write();
 }
 

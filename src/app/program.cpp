@@ -36,12 +36,15 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
       clicks(*this),
       freehand(*this),
       selection(*this),
-      SelectionToExpression([this] { selection.ReadSelectedRecords(); }) {
+      SelectionToExpression([this] { selection.ReadSelectedRecords(); }),
+      calculator(*this),
+      recordings(*this) {
   for (Form* form : {static_cast<Form*>(&form1), static_cast<Form*>(&form3),
                      static_cast<Form*>(&form4), static_cast<Form*>(&form5),
                      static_cast<Form*>(&form6), static_cast<Form*>(&form2)}) {
     form->AttachWindowSystem(windows);
   }
+  palette = &palette_side;
 }
 
 std::vector<Form*> Program::AllSideWindows() {

@@ -9,7 +9,9 @@
 #include "app/options_file.h"
 #include "app/return_to_board.h"
 #include "app/start_stop.h"
+#include "calculator/calculator_side.h"
 #include "calculator/form2.h"
+#include "calculator/recording_files.h"
 #include "engine/arrow_keys.h"
 #include "engine/back_and_undo.h"
 #include "engine/clear_memory.h"
@@ -36,6 +38,7 @@
 #include "palette/form3.h"
 #include "palette/form6.h"
 #include "palette/limits_dialog.h"
+#include "palette/palette.h"
 #include "palette/palette_confirmer.h"
 #include "palette/palette_services.h"
 #include "platform/desktop.h"
@@ -102,6 +105,15 @@ class Program {
   SymbolWriter* writer = &writers;
   // The palette's pictures and F-key row, once there is a palette.
   PaletteServices* palette = nullptr;
+
+  // The palette, the F-key row and the buttons of the side windows.
+  Palette palette_side{*this};
+
+  // The selection reader, the evaluator, the result bar and the result writer; it puts its reader
+  // into SelectionToExpression.
+  CalculatorSide calculator;
+  // "Save" and "Open" of recording files.
+  RecordingFiles recordings;
 
   // The side windows, in the order the exit closes them; and those that count as the program's
   // own windows for the board watch.

@@ -95,6 +95,48 @@ Form1::Form1(TimerHost& host)
   Command14.Width = 1695;
   Command14.Height = 375;
   Command14.BackColor = Rgb(255, 255, 192);
+  Text1.Left = 240;
+  Text1.Top = 720;
+  Text1.Width = 2295;
+  Text1.Height = 405;
+  Command17.Caption = "=";
+  Command17.Left = 2520;
+  Command17.Top = 720;
+  Command17.Width = 375;
+  Command17.Height = 405;
+  Command17.BackColor = Rgb(128, 255, 128);
+  Text8.Left = 2880;
+  Text8.Top = 720;
+  Text8.Width = 1455;
+  Text8.Height = 405;
+  Check1.Left = 2910;
+  Check1.Top = 240;
+  Check1.Width = 855;
+  Check1.Height = 375;
+  Gradusi.Left = 3840;
+  Gradusi.Top = 170;
+  Gradusi.Width = 495;
+  Gradusi.Height = 450;
+  Shape1.Left = 2880;
+  Shape1.Top = 180;
+  Shape1.Width = 915;
+  Shape1.Height = 435;
+  Shape1.BackColor = Rgb(192, 192, 192);
+  for (TextBox* t : {&Text1, &Text8}) t->Visible = false;
+  Command17.Visible = false;
+  Shape1.Visible = false;
+  for (Button* b : {&Command15, &Command16}) {
+    b->Top = 120;
+    b->Width = 440;
+    b->Height = 470;
+    b->BackColor = Rgb(255, 255, 192);
+    b->FontSize = 7;
+  }
+  Command15.Caption = "Save";
+  Command15.Left = 840;
+  Command15.Visible = false;
+  Command16.Caption = "Open";
+  Command16.Left = 240;
   // What the window shows, bottom to top: the start panel covers the rest while it is shown.
   AddControl(Frame2, "Frame2");
   AddControl(Option1, "Option1", &Frame2);
@@ -104,6 +146,28 @@ Form1::Form1(TimerHost& host)
   AddControl(Command61, "Command61");
   AddControl(Command10, "Command10");
   AddControl(Command14, "Command14");
+  AddControl(Command15, "Command15");
+  AddControl(Command16, "Command16");
+  AddControl(Text1, "Text1");
+  AddControl(Command17, "Command17");
+  AddControl(Text8, "Text8");
+  AddControl(Check1, "Check1");
+  AddControl(Gradusi, "Gradusi");
+  for (std::size_t i = 0; i < kPaletteEntries.size(); ++i) {
+    AddControl(Palette.buttons[i], kPaletteEntries[i].name);
+  }
+  AddControl(Palette.Command62, "Command62");
+  AddControl(Palette.Command38, "Command38", &Frame2);
+  AddControl(Palette.Frame4, "Frame4", &Frame2);
+  AddControl(Palette.Label7, "Label7", &Palette.Frame4);
+  AddControl(Palette.Label8, "Label8", &Palette.Frame4);
+  AddControl(Palette.Label9, "Label9", &Palette.Frame4);
+  AddControl(Palette.Image4, "Image4", &Palette.Frame4);
+  AddControl(Palette.Image6, "Image6", &Palette.Frame4);
+  AddControl(Palette.Image7, "Image7", &Palette.Frame4);
+  AddControl(Palette.Command32, "Command32", &Palette.Frame4);
+  AddControl(Palette.Command33, "Command33", &Palette.Frame4);
+  AddControl(Palette.Command34, "Command34", &Palette.Frame4);
   AddControl(Frame1, "Frame1");
   AddControl(Command3, "Command3", &Frame1);
   AddControl(Label13, "Label13", &Frame1);

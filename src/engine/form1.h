@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "palette/palette_layout.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/numbers.h"
@@ -59,6 +60,15 @@ class Form1 : public Form {
   Button Command60;      // "En <--> BG", shown in the Cyrillic mode: back to Latin
   Button Command61;      // "En <--> BG", shown in the Latin mode: to Cyrillic
   Button Command14;      // "Clear memory"
+  // The result bar, hidden until there is a result, and the recording buttons.
+  TextBox Text1;         // the expression read from a selection
+  Button Command17;      // "=": writes the result
+  TextBox Text8;         // the result
+  Frame Shape1;          // the frame around "Round"
+  Button Command15;      // "Save": the recording to a file; hidden until a selection
+  Button Command16;      // "Open": a recording file
+  // The symbol palette, the F-key row, "Show" and "Timer".
+  PaletteControls Palette;
 
   // Hidden text boxes that hold state.
   TextBox Text2;           // the recording lines of the last selection, CR LF after each

@@ -88,6 +88,9 @@ struct Globals {
   int ActionIsF4 = 0;
   // 1 while the cursor is over the main window or a shown limits dialog.
   int MouseOverOwnForm = 0;
+  // 1 while the board watch or the exit closes the side windows: their close steps then keep
+  // their state changes but leave the cursor, the board and the keyboard alone.
+  int ClosingSideWindows = 0;
 };
 
 }  // namespace zembrin

@@ -1,24 +1,47 @@
-// The pressed-key display: a side window that shows the item being written beside the pen.
+// The pressed-key display: a see-through strip beside the pen that shows "Pressed:" and the item
+// being written, by its description or its picture.
 #pragma once
+
+#include <string>
 
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/form.h"
 
 namespace zembrin {
 
+class Program;
+
+// The width in twips a caption takes in the display's bold font.
+int StripCaptionWidth(const std::string& caption);
+
 class Form3 : public Form {
  public:
   Form3();
+  // The program whose queue, Caps Lock and board the display reads.
+  void Attach(Program& program) { program_ = &program; }
 
-  TextBox Text1;  // the item code; a change rebuilds the display line
-  TextBox Text2;  // the case flag
+  Label Label1;       // "Pressed:"
+  Label Label111;     // "Caps Lock +"
+  Label Label222;     // "Shift + "
+  Label Label7;       // the description
+  PictureBox Image4;  // the picture
+  TextBox Text1;      // the item code; a change rebuilds the display line
+  TextBox Text2;      // the case flag
   PictureBox Picture2;
 
+  // Label7's caption; its width follows the caption.
+  void SetLabel7Caption(const std::string& caption);
+
   // Rebuilds the display line from Text1, Text2 and Picture2.
-  virtual void ZapisNaznachen2() {}
+  virtual void ZapisNaznachen2();
 
  protected:
+  void OnLoad() override;
   void ResetControls() override;
+
+ private:
+  void Design();
+  Program* program_ = nullptr;
 };
 
 }  // namespace zembrin

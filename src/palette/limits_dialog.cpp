@@ -1,12 +1,206 @@
 #include "palette/limits_dialog.h"
 
 #include "app/program.h"
+#include "palette/key_tables.h"
+#include "palette/palette_pictures.h"
 
 namespace zembrin {
 
+namespace {
+
+constexpr const char* kLoweredPrefix = "`";
+
+// Every "pi" becomes "@", left to right, case matters.
+std::string ReplacePi(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "pi") == 0) {
+      out += '@';
+      i += 2;
+    } else {
+      out += text[i];
+      i += 1;
+    }
+  }
+  return out;
+}
+
+bool IsDigitKey(const std::string& item_code) {
+  const std::optional<double> v = DecimalValue(item_code);
+  return v && *v >= 48 && *v <= 57;
+}
+
+}  // namespace
+
 LimitsDialog::LimitsDialog(std::string name, Program& program)
     : Form(std::move(name)), program_(program) {
+  Design();
+  AddControl(Text1, "Text1");
+  AddControl(Image1, "Image1");
+  AddControl(Command1, "Command1");
+  AddControl(Text2, "Text2");
+  AddControl(Label1, "Label1");
+}
+
+Form4::Form4(Program& program) : LimitsDialog("Form4", program) {
+  Caption = "Definite integral";
+  SetDesignBounds(0, 0, 2445, 2295);
+  Image1.Width = 420;
+  Image1.Height = 555;
+}
+
+Form5::Form5(Program& program) : LimitsDialog("Form5", program) {
+  Caption = "Sum";
+  SetDesignBounds(0, 0, 2310, 2190);
+  kind_ = 2;
+  sign_code_ = 1032;
+  first_marker_ = 1060;
+  lowering_ = false;
+  Image1.Width = 495;
+  Image1.Height = 585;
+}
+
+void LimitsDialog::Design() {
+  SetBackColor(Rgb(255, 255, 255));
+  Text1 = TextBox();
+  Text1.Left = 120;
+  Text1.Top = 480;
+  Text1.Width = 855;
+  Text1.Height = 405;
+  Text2 = TextBox();
+  Text2.Left = 120;
+  Text2.Top = 1440;
+  Text2.Width = 855;
+  Text2.Height = 375;
+  Text1.OnChange = Text2.OnChange = [this] {
+    Label1.Visible = false;
+    Changed();
+  };
+  Text1.OnKeyDown = Text2.OnKeyDown = [this](int key) { Text_KeyDown(key); };
+  Image1.Left = 360;
+  Image1.Top = 840;
   Command1.Caption = "Submit";
+  Command1.Left = 1080;
+  Command1.Top = 960;
+  Command1.Width = 975;
+  Command1.Height = 375;
+  Command1.BackColor = Rgb(255, 192, 128);
+  Command1.OnClick = [this] { Command1_Click(); };
+  Label1 = Label();
+  Label1.Left = 120;
+  Label1.Top = 1920;
+  Label1.Width = 2175;
+  Label1.Height = 255;
+  Label1.Visible = false;
+  Label1.FontSize = 10;
+  List1.Clear();
+  List2.Clear();
+  Focused = nullptr;
+}
+
+void LimitsDialog::ResetControls() {
+  const int width = Image1.Width;
+  const int height = Image1.Height;
+  Design();
+  Image1.Width = width;
+  Image1.Height = height;
+}
+
+void LimitsDialog::OnLoad() {
+  program_.board_return.MakeTopmost(*this);
+  Image1.picture = PalettePicture(program_.library, sign_code_, Image1.Width / kTwipsPerPixel,
+                                  Image1.Height / kTwipsPerPixel);
+  const ScreenRect screen = program_.desktop.Screen();
+  SetLeft((screen.width * kTwipsPerPixel - Width()) / 2);
+  SetTop((screen.height * kTwipsPerPixel - Height()) / 2);
+}
+
+void LimitsDialog::Stage(const std::string& code, const std::string& case_flag) {
+  List1.AddItem(code);
+  List2.AddItem(case_flag);
+}
+
+void LimitsDialog::StageLimit(const std::string& text, bool lower) {
+  const std::string t = ReplacePi(text);
+  const std::size_t n = t.size();
+  if (n == 0) return;
+  (lower ? program_.g.LowerLimitShiftX : program_.g.UpperLimitShiftX) =
+      -8.0 * static_cast<double>(n) / 2;
+  Stage(DecimalText(first_marker_ + (lower ? 1 : 0)), "0");
+  bool lowered = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string ch(1, t[i]);
+    const std::optional<int> key_shift = KeyCodeOfChar(ch);
+    if (!key_shift) continue;
+    const std::string packed = DecimalText(*key_shift);
+    std::string item = packed.substr(0, packed.size() - 1);
+    const std::string case_flag = packed.substr(packed.size() - 1);
+    if (lowering_) {
+      if (item == "191") lowered = true;
+      const bool minus_or_digit = ch == "-" || IsDigitKey(item);
+      if (lower && i == 0 && minus_or_digit) lowered = true;
+      if (!lowered && minus_or_digit) {
+        item = kLoweredPrefix + item;
+        lowered = true;
+      }
+    }
+    Stage("27", "0");
+    Stage(item, case_flag);
+  }
+}
+
+void LimitsDialog::Prerabotka() {
+  StageLimit(Text1.Text(), false);
+  StageLimit(Text2.Text(), true);
+  Stage(DecimalText(first_marker_ + 2), "0");
+}
+
+void LimitsDialog::Command1_Click() {
+  Globals& g = program_.g;
+  g.PendingLimits = kind_;
+  g.MouseOverOwnForm = 1;
+  List1.Clear();
+  List2.Clear();
+  if (Text1.Text().empty() || Text2.Text().empty()) {
+    if (Text1.Text().empty()) {
+      Focused = &Text1;
+      Label1.Caption = "There is no upper limit";
+      Label1.Visible = true;
+    }
+    if (Text2.Text().empty()) {
+      Focused = &Text2;
+      Label1.Caption = "There is no lower limit";
+      Label1.Visible = true;
+    }
+    Changed();
+    return;
+  }
+  Prerabotka();
+  submitted_ = true;
+  Hide();
+  g.CurX = ToInt16(g.AnchorX);
+  g.CurY = ToInt16(g.AnchorY);
+  g.PaletteCode = sign_code_;
+  program_.form1.Timer6.SetEnabled(true);
+}
+
+void LimitsDialog::Text_KeyDown(int key) {
+  if (key != 13) return;
+  const bool upper_empty = Text1.Text().empty();
+  const bool lower_empty = Text2.Text().empty();
+  if (upper_empty == lower_empty) {
+    Command1_Click();
+    return;
+  }
+  if (upper_empty) {
+    Focused = &Text1;
+    Label1.Caption = "There is no upper limit";
+  } else {
+    Focused = &Text2;
+    Label1.Caption = "There is no lower limit";
+  }
+  Label1.Visible = true;
+  Changed();
 }
 
 void LimitsDialog::Granici() {
@@ -21,10 +215,16 @@ void LimitsDialog::Granici() {
   program_.g.PendingLimits = 0;
 }
 
-void LimitsDialog::ResetControls() {
-  List1.Clear();
-  List2.Clear();
-  Focused = nullptr;
+void LimitsDialog::OnUnload() {
+  Globals& g = program_.g;
+  g.PaletteCode = kNoSymbolCode;
+  // Closed by the board watch or the exit, the dialog leaves the cursor where it is.
+  if (g.ClosingSideWindows == 0) program_.form1.Timer6.SetEnabled(true);
+  program_.form1.WriterBusy = 0;
+  g.BigOperatorStage = 2;
+  // Only a dialog left without its limits puts the big operator on F8.
+  if (!submitted_) g.BigOperatorKind = kind_;
+  submitted_ = false;
 }
 
 }  // namespace zembrin

@@ -13,36 +13,63 @@ class LimitsDialog : public Form {
  public:
   LimitsDialog(std::string name, Program& program);
 
+  TextBox Text1;  // the upper limit
+  TextBox Text2;  // the lower limit
+  PictureBox Image1;
+  Button Command1;  // "Submit"
+  Label Label1;     // the message
   // The staged items: item codes and case flags.
   ListBox List1;
   ListBox List2;
-  Button Command1;  // "Submit"
   // The control that has the keyboard focus.
-  const Button* Focused = nullptr;
+  const void* Focused = nullptr;
 
   // Shows the dialog, not modal, with the focus on "Submit".
   void ShowForSubmit() {
+    submitted_ = false;
     Show();
     Focused = &Command1;
   }
+
+  void Command1_Click();  // "Submit"
+  // A key pressed in one of the two text boxes: only Enter (13) acts.
+  void Text_KeyDown(int key);
+  // Builds the limits' items into the staging lists.
+  void Prerabotka();
 
   // Appends the staged items to the main queue, counts them, and clears PendingLimits. A dialog
   // that is closed is opened, hidden, for the call; its staging lists are then empty.
   void Granici();
 
  protected:
+  void OnLoad() override;
+  void OnUnload() override;
   void ResetControls() override;
+
+  // What differs between the two dialogs.
+  int kind_ = 1;             // PendingLimits and BigOperatorKind: 1 integral, 2 sum
+  int sign_code_ = 1050;     // the big sign
+  int first_marker_ = 1054;  // upper marker; the lower marker and the end follow it
+  bool lowering_ = true;     // the lowering rule
+
   Program& program_;
+
+ private:
+  void Design();
+  void StageLimit(const std::string& text, bool lower);
+  void Stage(const std::string& code, const std::string& case_flag);
+  // 1 from a completed "Submit" until the dialog is opened again.
+  bool submitted_ = false;
 };
 
 class Form4 : public LimitsDialog {
  public:
-  explicit Form4(Program& program) : LimitsDialog("Form4", program) {}
+  explicit Form4(Program& program);
 };
 
 class Form5 : public LimitsDialog {
  public:
-  explicit Form5(Program& program) : LimitsDialog("Form5", program) {}
+  explicit Form5(Program& program);
 };
 
 }  // namespace zembrin

@@ -23,6 +23,11 @@ bool PaletteConfirmer::PenInEdgeZone() const {
          g.CurX < 50;
 }
 
+bool PaletteConfirmer::PenOffScreen() const {
+  const ScreenRect screen = p_.desktop.Screen();
+  return p_.g.CurX >= screen.width || p_.g.CurY >= screen.height;
+}
+
 void PaletteConfirmer::Timer6_Timer() {
   Form1& f = p_.form1;
   Globals& g = p_.g;
@@ -37,6 +42,11 @@ void PaletteConfirmer::Timer6_Timer() {
       f.Timer6.SetEnabled(false);
       return;
     }
+  } else if (PenOffScreen()) {
+    // The cursor can never rest on a pen it cannot reach: the code is given up.
+    f.WriterBusy = 0;
+    f.Timer6.SetEnabled(false);
+    return;
   }
   if (g.CurX == g.CheckX && g.CurY == g.CheckY) {
     f.Timer6.SetEnabled(false);

@@ -16,6 +16,8 @@ class PaletteConfirmer {
 
  private:
   bool PenInEdgeZone() const;
+  // A pen to the right of the screen or below its bottom edge.
+  bool PenOffScreen() const;
   Program& p_;
 };
 

@@ -12,6 +12,8 @@ namespace zembrin {
 
 using WindowId = std::uint64_t;  // 0 is no window
 
+struct Picture;
+
 struct ScreenPoint {
   int x = 0;
   int y = 0;
@@ -99,6 +101,16 @@ class Desktop {
     (void)window;
     (void)key;
   }
+
+  // A picture of a screen area, and the clipboard. A desktop without them captures nothing and
+  // leaves the clipboard alone.
+  virtual bool CaptureArea(const ScreenRect& area, Picture* picture) {
+    (void)area;
+    (void)picture;
+    return false;
+  }
+  virtual void ClearClipboard() {}
+  virtual void SetClipboardPicture(const Picture& picture) { (void)picture; }
 };
 
 }  // namespace zembrin

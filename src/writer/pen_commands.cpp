@@ -183,6 +183,8 @@ void PenCommands::ReplayStep() {
 
 void PenCommands::LimitPosition(int code) {
   Globals& g = p_.g;
+  // The lower limit starts on its own level, whatever the upper limit's last character left.
+  if (code == 1055 || code == 1061) LeaveSmallSize();
   double x = g.AnchorX;
   double y = g.AnchorY;
   switch (code) {
@@ -210,8 +212,15 @@ void PenCommands::LimitPosition(int code) {
   CursorToPen();
 }
 
+void PenCommands::LeaveSmallSize() {
+  p_.form1.ExponentMode = 0;
+  p_.form1.IndexMode = 0;
+}
+
 void PenCommands::EndOfBigOperator(int code) {
   Globals& g = p_.g;
+  // The glyph after the limits is written on the line, in normal size.
+  LeaveSmallSize();
   g.CurX = ToInt16(g.AnchorX + 20);
   g.CurY = ToInt16(g.AnchorY);
   CursorToPen();

@@ -32,6 +32,8 @@ class PenCommands {
   void QueueBehindCurrent(const std::string& code, int behind = 0);
 
  private:
+  // Leaves the exponent or index position without moving the pen.
+  void LeaveSmallSize();
   // HistPrevX, HistPrevY at HistIndex := the pen before the command.
   void NotePen();
   void CursorToPen();

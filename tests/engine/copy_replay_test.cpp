@@ -90,10 +90,11 @@ TEST_F(CopyReplayTest, ARightDragSelectsTheRecordsAndF4CopiesThemAtTheCursor) {
   EXPECT_EQ(p.g.SelectedRecords[1], 1);
   EXPECT_EQ(p.form1.Text2.Text(), "65|500|400|0|0\r\n66|" + std::to_string(b.x) + "|" +
                                       std::to_string(b.y) + "|0|0\r\n");
-  // F4 with the cursor elsewhere: the copy keeps the layout, its first symbol at the cursor.
-  MoveTo(700, 600, 1600);
-  Tap(kF4, 1700);
-  host.AdvanceTo(3000);
+  // F4 with the cursor elsewhere, once the result bar has brought the cursor back and evaluated
+  // (Timer11, 1700 and 2000): the copy keeps the layout, its first symbol at the cursor.
+  MoveTo(700, 600, 2100);
+  Tap(kF4, 2200);
+  host.AdvanceTo(3500);
   EXPECT_EQ(QueueFrom(), (std::vector<std::string>{"65/0", "66/0", "115/0", "65/0", "66/0"}));
   EXPECT_EQ(TagAt(p.g.CopyRef, 3), "500");
   EXPECT_EQ(TagAt(p.g.CopyRef, 4), "510");

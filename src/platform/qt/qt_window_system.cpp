@@ -1,7 +1,9 @@
 #include "platform/qt/qt_window_system.h"
 
+#include <QBitmap>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -47,7 +49,33 @@ FormWindow::FormWindow(Form& form, std::function<void()> after_event)
       after_event_(std::move(after_event)) {
   setObjectName(Text(form.Name()));
   setAutoFillBackground(true);
+  // A window in pure red is a see-through strip over the board: no frame, no task-bar entry,
+  // and it never takes the focus.
+  if (form.BackColor() == kSeeThroughKey) {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+  }
+  setMouseTracking(true);
   Build();
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+  QWidget::mouseMoveEvent(event);
+  form_.MouseMove();
+  if (after_event_) after_event_();
+}
+
+void FormWindow::UpdateSeeThroughMask() {
+  if (form_.BackColor() != kSeeThroughKey || !isVisible()) return;
+  // A shape mask of everything that is not pure red: no compositor is needed, and clicks pass
+  // through the red parts.
+  QImage image(size(), QImage::Format_ARGB32);
+  if (image.isNull()) return;
+  render(&image, QPoint(), QRegion(),
+         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+  if (image == last_masked_) return;
+  last_masked_ = image;
+  setMask(QBitmap::fromImage(image.createMaskFromColor(QColor(255, 0, 0).rgb(), Qt::MaskInColor)));
 }
 
 QWidget* FormWindow::ParentOf(const ControlEntry& entry) {
@@ -107,6 +135,10 @@ void FormWindow::Build() {
             model->SetText(t.toStdString());
             if (after_event_) after_event_();
           });
+          QObject::connect(edit, &QLineEdit::returnPressed, this, [this, model] {
+            if (model->OnKeyDown) model->OnKeyDown(13);
+            if (after_event_) after_event_();
+          });
           widget = edit;
         }
         break;
@@ -161,15 +193,22 @@ void FormWindow::Sync() {
         const auto* b = static_cast<const Button*>(entry.control);
         auto* button = static_cast<QPushButton*>(widget);
         button->setText(Text(b->Caption));
-        const QPixmap pixmap = PixmapOf(b->picture);
-        button->setIcon(QIcon(pixmap));
-        if (!pixmap.isNull()) button->setIconSize(pixmap.size());
+        // Pictures compare by their key: a button's icon and style are set again only when
+        // they change.
+        const QString key = Text(b->picture.key);
+        if (button->property("pictureKey").toString() != key || key.isEmpty()) {
+          const QPixmap pixmap = PixmapOf(b->picture);
+          button->setIcon(QIcon(pixmap));
+          if (!pixmap.isNull()) button->setIconSize(pixmap.size());
+          button->setProperty("pictureKey", key);
+        }
         Place(button, b->Left, b->Top, b->Width, b->Height);
         const QColor c = ColourOf(b->BackColor);
-        button->setStyleSheet(QString("QPushButton { background-color: %1; font-size: %2pt; %3 }")
+        const QString style = QString("QPushButton { background-color: %1; font-size: %2pt; %3 }")
                                   .arg(c.name())
                                   .arg(b->FontSize)
-                                  .arg(b->Bold ? "font-weight: bold;" : ""));
+                                  .arg(b->Bold ? "font-weight: bold;" : "");
+        if (button->styleSheet() != style) button->setStyleSheet(style);
         button->setVisible(b->Visible);
         break;
       }
@@ -254,6 +293,7 @@ void FormWindow::Sync() {
   } else if (isVisible()) {
     hide();
   }
+  UpdateSeeThroughMask();
   syncing_ = false;
 }
 

@@ -3,6 +3,7 @@
 // restored window go back to the models.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -24,10 +25,15 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void Build();
   QWidget* ParentOf(const ControlEntry& entry);
+  // Pure red (the program's colour value 255) is see-through on a window with that back colour.
+  static constexpr std::uint32_t kSeeThroughKey = 0x0000FF;
+  void UpdateSeeThroughMask();
+  QImage last_masked_;
   Form& form_;
   std::function<void()> after_event_;
   std::map<const void*, QWidget*> widgets_;

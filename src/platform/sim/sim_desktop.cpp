@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/toolkit/controls.h"
 #include "platform/toolkit/form.h"
 
 namespace zembrin {
@@ -332,5 +333,14 @@ RecordingBoard* SimDesktop::BoardOf(WindowId window) {
   }
   return nullptr;
 }
+
+bool SimDesktop::CaptureArea(const ScreenRect& area, Picture* picture) {
+  *picture = Picture{"screen " + std::to_string(area.left) + "," + std::to_string(area.top) +
+                         " " + std::to_string(area.width) + "x" + std::to_string(area.height),
+                     area.width, area.height, {}};
+  return true;
+}
+
+void SimDesktop::SetClipboardPicture(const Picture& picture) { clipboard = picture.key; }
 
 }  // namespace zembrin

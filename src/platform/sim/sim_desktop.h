@@ -66,6 +66,12 @@ class SimDesktop : public Desktop, public WindowSystem {
   void MaximizeWindow(WindowId window) override;
   ScreenRect Screen() override { return screen_; }
   void ActivateUsLayout() override { ++layout_activations; }
+  // A capture is a picture named by its area; the clipboard keeps the key of the last picture
+  // put on it ("" when it is empty).
+  bool CaptureArea(const ScreenRect& area, Picture* picture) override;
+  void ClearClipboard() override { clipboard.clear(); }
+  void SetClipboardPicture(const Picture& picture) override;
+  std::string clipboard;
 
   // WindowSystem: an opened form gets a window at the front, which takes the focus.
   WindowId FormOpened(Form& form) override;

@@ -20,6 +20,8 @@ class TextBox {
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
   std::function<void()> OnChange;
+  // A key pressed while the box has the focus (the real window reports Enter, 13).
+  std::function<void(int key)> OnKeyDown;
 
  private:
   std::string text_;

@@ -82,6 +82,8 @@ class Form {
   WindowState State() const { return state_; }
   // Setting a new state runs the window's resize steps.
   void SetState(WindowState state);
+  // The pointer moved over the window.
+  virtual void MouseMove() {}
 
  protected:
   // The window's own load, close and resize steps.

@@ -1,0 +1,19 @@
+// Arbitrary recording text through the recording parser StapkaNapred.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/program.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/toolkit/virtual_timer_host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zembrin;
+  static VirtualTimerHost host;
+  static SimDesktop desk{host};
+  static const GlyphLibrary library = BuildGlyphLibrary();
+  static Program program(desk, host, library);
+  program.form1.Text2.SetText(std::string(reinterpret_cast<const char*>(data), size));
+  SkipFailure([&] { program.replay.StapkaNapred(); });
+  return 0;
+}

@@ -1,0 +1,347 @@
+#include "calculator/calculator_side.h"
+
+#include <cstdlib>
+
+#include "app/program.h"
+#include "platform/toolkit/failure.h"
+
+namespace zembrin {
+
+namespace {
+
+constexpr int kSelectableRecords = 1000;  // history entries 0 to 1000
+constexpr int kRightEdgeInset = 5;        // the right bound lies left of the release point
+constexpr int kBarKey = 35;
+constexpr int kBarReach = 40;      // a bar glyph's reach to the right
+constexpr int kBarLeftSlack = -6;  // how far left of the bar a fraction's symbol may start
+constexpr int kLongestBarRun = 6;
+constexpr int kEqualsKey = 187;
+constexpr int kExponentKey = 27;
+constexpr int kFirstResultInterval = 1500;
+constexpr int kResultInterval = 500;
+
+bool IsKey(const std::string& key, double code) { return TextEquals(key, code); }
+
+bool IsDigitPiece(const std::string& piece) {
+  return piece.size() == 1 && piece[0] >= '0' && piece[0] <= '9';
+}
+
+}  // namespace
+
+SelectionPiece PieceOf(const std::string& key, const std::string& case_flag) {
+  const bool case0 = TextEquals(case_flag, 0);
+  const bool case1 = TextEquals(case_flag, 1);
+  const auto k = [&](int code) { return IsKey(key, code); };
+  SelectionPiece p;
+  for (int d = 0; d <= 9; ++d) {
+    if (k(48 + d) || (k(96 + d) && case0)) p.text = std::string(1, static_cast<char>('0' + d));
+  }
+  if ((k(189) && case0) || k(109)) p.text = "-";
+  if ((k(187) && case1) || k(107)) p.text = "+";
+  if ((k(190) && case0) || (k(56) && case1) || k(106)) p.text = "*";
+  if ((k(186) && case1) || (k(191) && case0) || k(111)) p.text = "/";
+  if (k(187) && case0) p.text = "";
+  if (k(57) && case1) p.text = "(";
+  if (k(48) && case1) p.text = ")";
+  if (k(219) && case0) p.text = "(";
+  if (k(221) && case0) p.text = ")";
+  if ((k(188) && case0) || (k(110) && case0)) p.text = ".";
+  if (k(1006)) p.text = "SQR(";
+  const struct {
+    int code;
+    const char* letter;
+  } letters[] = {{83, "s"}, {73, "i"}, {78, "n"}, {67, "c"}, {79, "o"},
+                 {84, "t"}, {71, "g"}, {76, "l"}, {65, "a"}};
+  for (const auto& l : letters) {
+    if (k(l.code)) p.text = l.letter;
+  }
+  if (k(69) && case0) p.text = "e";
+  if (k(69) && case1) p.text = "E";
+  if (k(1013)) p.text = "pi";
+  if (k(kExponentKey)) p.text = "^";
+  if (k(192)) p.text = "@";
+  if (k(45) || k(46) || k(36) || k(13) || k(8)) {
+    p.text = "";
+    p.pen_move = true;
+  }
+  return p;
+}
+
+std::string ResultWritingForm(std::string s) {
+  // Small numbers: 0.000123 is 1.23E-4. A text of zeros alone has no digit to lead and stays.
+  if (s.size() >= 5 && s.compare(0, 5, "0.000") == 0) {
+    std::size_t n = 0;
+    while (2 + n < s.size() && s[2 + n] == '0') ++n;
+    if (2 + n < s.size()) {
+      const std::string d = s.substr(2 + n, 1);
+      const std::string t = s.substr(3 + n);
+      s = d + (t.empty() ? "" : "." + t) + "E-" + std::to_string(n + 1);
+    }
+  }
+  // Powers of ten: one "^" before every raised character, "+" dropped, "E" read as "*10".
+  const std::size_t e = s.find('E');
+  if (e != std::string::npos) {
+    std::string out = s.substr(0, e + 1);
+    for (std::size_t i = e + 1; i < s.size(); ++i) {
+      if (s[i] == '+') continue;
+      out += '^';
+      out += s[i];
+    }
+    s.clear();
+    for (char c : out) {
+      if (c == 'E') {
+        s += "*10";
+      } else {
+        s += c;
+      }
+    }
+  }
+  return s;
+}
+
+CalculatorSide::CalculatorSide(Program& program)
+    : calc(program.form1.Text1, program.form1.Gradusi, program.form1.Check1,
+           [this] { BoardToFront(); }),
+      Timer11(program.timers, "Timer11", 300),
+      Timer12(program.timers, "Timer12", kResultInterval),
+      p_(program) {
+  Form1& f = p_.form1;
+  calc.InitEvaluator();
+  Timer11.OnTick = [this] { Timer11_Timer(); };
+  Timer12.OnTick = [this] { Timer12_Timer(); };
+  f.Check1.OnClick = [this] { Reevaluate(); };
+  f.Gradusi.OnClick = [this] { Reevaluate(); };
+  f.Text8.OnChange = [this] {
+    if (!p_.form1.Text8.Text().empty()) {
+      ShowBar(true);
+    } else {
+      BoardToFront();
+    }
+  };
+  f.Command17.OnClick = [this] {
+    p_.board_return.ReturnToBoard();
+    Timer12.SetEnabled(true);
+  };
+  p_.SelectionToExpression = [this] { SelectionToExpression(); };
+  CaptureSelection = [this] {
+    p_.desktop.ClearClipboard();
+    Picture picture;
+    if (p_.desktop.CaptureArea(SelectionArea(), &picture)) p_.desktop.SetClipboardPicture(picture);
+  };
+}
+
+ScreenRect CalculatorSide::SelectionArea() const {
+  const Form2& o = p_.form2;
+  const auto px = [](int twips) {
+    return static_cast<int>(RoundHalfToEven(static_cast<double>(twips) / kTwipsPerPixel));
+  };
+  return {px(o.Left()), px(o.Top()), px(o.Width()), px(o.Height())};
+}
+
+void CalculatorSide::BoardToFront() {
+  const WindowId board = p_.g.TargetWindow;
+  if (board == 0) return;
+  p_.desktop.ActivateWindow(board);
+  p_.desktop.RaiseWindow(board);
+}
+
+void CalculatorSide::ShowBar(bool visible) {
+  Form1& f = p_.form1;
+  f.Text1.Visible = visible;
+  f.Text8.Visible = visible;
+  f.Command17.Visible = visible;
+  f.Gradusi.Visible = visible;
+  f.Check1.Visible = visible;
+  f.Shape1.Visible = visible;
+  f.Changed();
+}
+
+// A change of "Round" or of the angle unit evaluates the last expression again. The result is
+// emptied first, so that a failed evaluation leaves no earlier result to show or to write.
+void CalculatorSide::Reevaluate() {
+  Form1& f = p_.form1;
+  calc.Text12.SetText("");
+  calc.RRavno2();
+  f.Text8.SetText(calc.Text12.Text());
+  BoardToFront();
+}
+
+void CalculatorSide::CloseFraction() {
+  std::string& t1 = expr_;
+  t1 += "((" + Text17 + ")/(" + Text18 + "))";
+  if (MixedOpen == 1) t1 += ")";
+  MixedOpen = 0;
+  Text17.clear();
+  Text18.clear();
+  InFraction = 0;
+}
+
+void CalculatorSide::MixedNumber() {
+  std::string& t1 = expr_;
+  const std::string stops = "+-*/^R(";
+  std::size_t p = t1.size();  // 1-based position where the scan stops
+  bool found = false;
+  for (; p >= 1; --p) {
+    if (stops.find(t1[p - 1]) != std::string::npos) {
+      found = true;
+      break;
+    }
+  }
+  if (p == 0) p = 1;
+  // A number right after a leading operator keeps that operator in front: -2 1/2 is -(2+1/2).
+  if (p >= 2 || found) {
+    t1 = t1.substr(0, p) + "(" + t1.substr(p) + "+";
+  } else {
+    t1 = "(" + t1 + "+";
+  }
+  LastOuterPiece = " + ";
+  MixedOpen = 1;
+}
+
+void CalculatorSide::SelectionToExpression() {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  Text17.clear();
+  Text18.clear();
+  InFraction = 0;
+  BarX = BarY = BarEnd = 0;
+  MixedOpen = 0;
+  LastOuterPiece.clear();
+  BackKey1.clear();
+  BackKey2.clear();
+  expr_.clear();
+  std::string last_key;
+  std::string last_case;
+  for (int i = 0; i <= kSelectableRecords; ++i) g.SelectedRecords[HistorySlot(i)] = 0;
+  g.SelectedCount = 0;
+
+  p_.cursor.ReadPen();
+  const int right = g.CurX - kRightEdgeInset;
+  const int bottom = g.CurY;
+  f.Text2.SetText("");
+  f.Text1.SetText("");
+  std::string recording;
+  for (int i = 0; i <= kSelectableRecords; ++i) {
+    const std::size_t k = HistorySlot(i);
+    const int x = g.HistX[k];
+    const int y = g.HistY[k];
+    if (!(x > f.SelectionLeft && y > f.SelectionTop && y < bottom && x < right && y != 0 &&
+          x != 0)) {
+      continue;
+    }
+    g.SelectedRecords[HistorySlot(g.SelectedCount)] = i;
+    g.SelectedCount += 1;
+    recording += RecordingLine(p_, i);
+    last_key = g.HistKey[k];
+    last_case = g.HistCase[k];
+    const SelectionPiece piece = PieceOf(g.HistKey[k], g.HistCase[k]);
+    if (!piece.pen_move) {
+      const bool bar = IsKey(g.HistKey[k], kBarKey);
+      if (bar) {
+        BarY = y;
+        BarX = x;
+        BarEnd = x + kBarReach;
+        InFraction = 1;
+        int m = 0;
+        while (m < kLongestBarRun && i - m - 1 >= 0 &&
+               IsKey(g.HistKey[HistorySlot(i - m - 1)], kBarKey)) {
+          ++m;
+        }
+        if (m >= 1) BarX = g.HistX[HistorySlot(i - m)];
+      }
+      if (InFraction == 1 && x - BarX > kBarLeftSlack && x < BarEnd) {
+        if (y < BarY) Text17 += piece.text;
+        if (y > BarY) Text18 += piece.text;
+      } else if (InFraction == 1) {
+        CloseFraction();
+      }
+      if (InFraction == 1) {
+        if (bar && IsDigitPiece(LastOuterPiece) && !IsKey(BackKey1, kExponentKey) &&
+            !IsKey(BackKey2, kExponentKey) && !expr_.empty()) {
+          MixedNumber();
+        }
+      } else {
+        LastOuterPiece = piece.text;
+        if (i >= 1) BackKey1 = g.HistKey[HistorySlot(i - 1)];
+        if (i >= 2) BackKey2 = g.HistKey[HistorySlot(i - 2)];
+        expr_ += piece.text;
+      }
+    }
+    f.Command15.Visible = true;
+  }
+  if (InFraction == 1) CloseFraction();
+  f.Text2.SetText(recording);
+  f.Text1.SetText(expr_);
+  if (IsKey(last_key, kEqualsKey) && TextEquals(last_case, 0)) {
+    Timer12.SetInterval(kFirstResultInterval);
+    Timer12.SetEnabled(true);
+  }
+  p_.form2.Shape1.Width = 0;
+  p_.form2.Shape1.Height = 0;
+  if (p_.form3.Visible()) {
+    Form3& d = p_.form3;
+    d.SetLabel7Caption(" right mouse button and move");
+    d.SetWidth(d.Label7.Left + d.Label7.Width + 100);
+  }
+  SkipFailure([&] {
+    if (CaptureSelection) CaptureSelection();
+  });
+  f.Text8.SetText("");
+  Timer11.SetEnabled(true);
+  f.Changed();
+}
+
+void CalculatorSide::Timer11_Timer() {
+  Form1& f = p_.form1;
+  p_.cursor.ReadCheck();
+  if (p_.g.CheckX != f.LastEndX || p_.g.CheckY != f.LastEndY) {
+    f.Text8.SetText("");
+    p_.desktop.SetCursorPos(f.LastEndX, f.LastEndY);
+  } else {
+    calc.Text12.SetText("");
+    calc.comp.SetText(f.Text1.Text());
+    calc.RRavno2();
+    f.Text8.SetText(calc.Text12.Text());
+    Timer11.SetEnabled(false);
+  }
+  if (f.Text8.Text().empty()) {
+    ShowBar(false);
+    BoardToFront();
+  }
+}
+
+void CalculatorSide::Timer12_Timer() {
+  Form1& f = p_.form1;
+  Timer12.SetInterval(kResultInterval);
+  p_.cursor.ReadCheck();
+  if (p_.g.CheckX != f.LastEndX || p_.g.CheckY != f.LastEndY) {
+    p_.desktop.SetCursorPos(f.LastEndX, f.LastEndY);
+    return;
+  }
+  Timer12.SetEnabled(false);
+  ZapisRezultatat();
+}
+
+void CalculatorSide::ZapisRezultatat() {
+  Form1& f = p_.form1;
+  if (f.Text8.Text().empty()) return;
+  const std::string s = ResultWritingForm(f.Text8.Text());
+  if (p_.form3.Visible()) {
+    p_.g.ActionRangeFirst = f.List1.ListIndex();
+    p_.g.ActionRangeEnd = f.List1.ListIndex() + static_cast<long long>(s.size()) + 1;
+  }
+  for (const char c : s) {
+    f.QueueCount += 1;
+    std::string code;
+    if (c >= '0' && c <= '9') code = DecimalText(48 + (c - '0'));
+    if (c == '-') code = "109";
+    if (c == '.' || c == ',') code = "188";
+    if (c == '^') code = "27";
+    if (c == '*') code = "190";
+    if (code.empty()) continue;
+    f.List1.AddItem(code);
+    f.List2.AddItem("0");
+  }
+}
+
+}  // namespace zembrin

@@ -1,0 +1,69 @@
+// The selection and calculator side of the main window: the selection reader that turns the
+// history records inside a right-button rectangle into an expression and a recording, the result
+// bar (Text1, "=", Text8, "Round", the angle unit) with its timers Timer11 and Timer12, and the
+// result writer that queues the result's characters.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "calculator/rravno2.h"
+#include "platform/desktop.h"
+#include "platform/toolkit/timer.h"
+
+namespace zembrin {
+
+class Program;
+
+// The expression text of one history record: its piece, and whether it is one of the pen moves
+// (numerator, denominator, Home, new line, back) that the reader passes over.
+struct SelectionPiece {
+  std::string text;
+  bool pen_move = false;
+};
+SelectionPiece PieceOf(const std::string& key, const std::string& case_flag);
+
+// The small-number and power-of-ten forms of a result before it is written: 1.23E-4 becomes
+// 1.23*10^-^4.
+std::string ResultWritingForm(std::string s);
+
+class CalculatorSide {
+ public:
+  explicit CalculatorSide(Program& program);
+  CalculatorSide(const CalculatorSide&) = delete;
+  CalculatorSide& operator=(const CalculatorSide&) = delete;
+
+  Calculator calc;
+  Timer Timer11;  // evaluates once the cursor rests where the last glyph ended, 300 ms
+  Timer Timer12;  // writes the result once the cursor rests there, 500 ms
+
+  // Puts a picture of the framed area on the clipboard: the desktop's capture and clipboard,
+  // unless the program puts another way here.
+  std::function<void()> CaptureSelection;
+  // The overlay's place and size in whole pixels.
+  ScreenRect SelectionArea() const;
+
+  void SelectionToExpression();
+  void ZapisRezultatat();
+  void Timer11_Timer();
+  void Timer12_Timer();
+
+ private:
+  void BoardToFront();
+  void ShowBar(bool visible);
+  void Reevaluate();
+  void CloseFraction();
+  void MixedNumber();
+
+  Program& p_;
+  // Working state of one selection run.
+  std::string Text17, Text18;
+  int InFraction = 0;
+  int BarY = 0, BarX = 0, BarEnd = 0;
+  int MixedOpen = 0;
+  std::string LastOuterPiece;
+  std::string BackKey1, BackKey2;
+  std::string expr_;  // Text1 while it is built
+};
+
+}  // namespace zembrin

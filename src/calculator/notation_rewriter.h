@@ -1,0 +1,24 @@
+// The notation rewriter: turns the notation of the board (raised characters marked "^", lowered
+// ones "@", function names before bare arguments, products without a sign) into the expression
+// language of the evaluator, in five passes of the same ten steps.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zembrin {
+
+// Rewrites `text` in place; `after_pass` (when set) sees the text at the end of every pass.
+// A text longer than kMaxExpressionLength is left as it is: the evaluator refuses it anyway, and
+// the matcher is never run on it.
+void RewriteNotation(std::string& text,
+                     const std::function<void(const std::string&)>& after_pass = nullptr);
+
+// The logarithm step of one pass (6a, 6b, 6c).
+void ObrabotkaLog(std::string& text);
+
+// Every occurrence of `from` in `text`, left to right and without overlap, matched case exactly,
+// becomes `to`; an empty `from` changes nothing.
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
+
+}  // namespace zembrin

@@ -1,0 +1,131 @@
+// A right-button drag over symbols written by the real program: a picture of the framed area
+// reaches the clipboard, and the result of the expression, which ends with "=", is written on
+// the board.
+#include <gtest/gtest.h>
+// After the test framework, whose names the X headers would otherwise hide.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "platform/x11/x11_desktop.h"
+#include "x_session.h"
+
+namespace zembrin {
+namespace {
+
+constexpr ScreenPoint kStart{400, 300};
+
+int LineCount(const std::string& path) {
+  std::ifstream in(path);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) ++n;
+  return n;
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  std::array<char, 4096> buf{};
+  std::size_t n = 0;
+  while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
+  return out;
+}
+
+std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult) {
+  if (std::system("command -v xclip > /dev/null") != 0) GTEST_SKIP() << "xclip is not installed";
+  XSession session(1280, 800);
+  ASSERT_TRUE(session.Ok()) << session.Error();
+  std::string why;
+  std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
+  ASSERT_NE(desktop, nullptr) << why;
+  const std::string strokes = ::testing::TempDir() + "selection_board_strokes.txt";
+  std::filesystem::remove(strokes);
+  session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
+  WindowId board = 0;
+  auto find = [&](const std::string& part) {
+    for (WindowId w : desktop->TopLevelWindows()) {
+      if (desktop->WindowTitle(w).find(part) != std::string::npos) return w;
+    }
+    return WindowId{0};
+  };
+  ASSERT_TRUE(WaitFor([&] { return (board = find("Jam - Google")) != 0; }));
+  session.Spawn({ZEMBRIN_PROGRAM});
+  ASSERT_TRUE(WaitFor([&] { return find("Zembrin") != 0; }, std::chrono::seconds(10)));
+  desktop->ActivateWindow(board);
+  ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the board watch starts writing
+  desktop->SetCursorPos(kStart.x, kStart.y);
+  ScreenPoint p;
+  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == kStart; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+  // 1, keypad +, 2, =
+  for (int key : {49, 107, 50, 187}) {
+    desktop->KeyDown(key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    desktop->KeyUp(key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(420));
+  }
+  // Wait until the writing has ended: the board's strokes stay the same for a second.
+  int written = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const int before = LineCount(strokes);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        written = LineCount(strokes);
+        return written > 0 && written == before;
+      },
+      std::chrono::seconds(10)));
+
+  // Frame the four symbols with the right button.
+  Display* dpy = XOpenDisplay(session.Display().c_str());
+  ASSERT_NE(dpy, nullptr);
+  desktop->SetCursorPos(390, 285);
+  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == ScreenPoint{390, 285}; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  XTestFakeButtonEvent(dpy, 3, True, CurrentTime);
+  XFlush(dpy);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (int x = 400; x <= 480; x += 20) {
+    desktop->SetCursorPos(x, 285 + (x - 390) * 35 / 90);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  desktop->SetCursorPos(480, 320);
+  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == ScreenPoint{480, 320}; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  XTestFakeButtonEvent(dpy, 3, False, CurrentTime);
+  XFlush(dpy);
+  XCloseDisplay(dpy);
+
+  // The picture of the framed area, 90 x 35 pixels, served as PNG.
+  const std::string display = "DISPLAY=" + session.Display() + " ";
+  std::string png;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        png = CommandOutput(display + "xclip -selection clipboard -t image/png -o 2>/dev/null");
+        return png.size() > 24;
+      },
+      std::chrono::seconds(10)));
+  ASSERT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_EQ(BigEndian32(png, 16), 90u);
+  EXPECT_EQ(BigEndian32(png, 20), 35u);
+  // The result 3 is written after the equals sign.
+  EXPECT_TRUE(WaitFor([&] { return LineCount(strokes) > written; }, std::chrono::seconds(10)));
+}
+
+}  // namespace
+}  // namespace zembrin

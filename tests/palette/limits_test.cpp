@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "palette/key_tables.h"
+#include "palette_fixture.h"
+
+namespace zembrin {
+namespace {
+
+using LimitsTest = PaletteTest;
+
+std::string Staged(const LimitsDialog& d) {
+  std::string out;
+  for (int i = 0; i < d.List1.ListCount(); ++i) {
+    if (!out.empty()) out += ' ';
+    out += d.List1.List(i);
+    if (d.List2.List(i) != "0") out += "/" + d.List2.List(i);
+  }
+  return out;
+}
+
+TEST(KeyCodeOfCharTest, NamesTheKeyAndShiftOfEachCharacter) {
+  struct Case {
+    const char* text;
+    std::optional<int> code;
+  } cases[] = {
+      {"Q", 811},   {"q", 810},  {"A", 651},  {"z", 900},  {"2", 500},  {"0", 480},
+      {"@", 10130}, {"!", 491},  {")", 481},  {"*", 561},  {"'", 2220}, {"\"", 2221},
+      {"-", 1890},  {"_", 1891}, {"/", 1910}, {"?", 1911}, {"|", 2201}, {"{", 2191},
+      {" ", {}},    {"%", {}},   {"^", {}},   {"`", {}},   {"~", {}},   {"\xd0\xb6", {}},
+      {"", {}},     {"ab", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(KeyCodeOfChar(c.text), c.code);
+  }
+}
+
+TEST_F(LimitsTest, SubmitStagesTheLimitsOfBothDialogs) {
+  struct Case {
+    bool integral;
+    const char* upper;
+    const char* lower;
+    const char* staged;
+    double upper_shift, lower_shift;
+  } cases[] = {
+      {true, "pi", "0", "1054 27 1013 1055 27 48 1056", -4, -4},
+      {true, "-1", "0", "1054 27 `189 27 49 1055 27 48 1056", -8, -4},
+      {true, "1/2", "0", "1054 27 `49 27 191 27 50 1055 27 48 1056", -12, -4},
+      {true, "a/2", "0", "1054 27 65 27 191 27 50 1055 27 48 1056", -12, -4},
+      {true, "b", "x1", "1054 27 66 1055 27 88 27 `49 1056", -4, -8},
+      {true, "b", "10", "1054 27 66 1055 27 49 27 48 1056", -4, -8},
+      {true, "b", "-x", "1054 27 66 1055 27 189 27 88 1056", -4, -8},
+      {true, "Pi", "0", "1054 27 80/1 27 73 1055 27 48 1056", -8, -4},
+      {true, "  ", "0", "1054 1055 27 48 1056", -8, -4},
+      {true, "2%", "0", "1054 27 `50 1055 27 48 1056", -8, -4},
+      {true, "x_1", "0", "1054 27 88 27 189/1 27 `49 1055 27 48 1056", -12, -4},
+      {false, "-1", "x1", "1060 27 189 27 49 1061 27 88 27 49 1062", -8, -8},
+      {false, "n", "pi", "1060 27 78 1061 27 1013 1062", -4, -4},
+  };
+  StartProgram();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+    LimitsDialog& d = c.integral ? static_cast<LimitsDialog&>(p.form4) : p.form5;
+    ButtonOf(c.integral ? 1057 : 1058).Click();
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(d.Focused, &d.Command1);
+    EXPECT_EQ(p.g.BigOperatorStage, 1);
+    EXPECT_EQ(p.form1.WriterBusy, 1);
+    d.Text1.SetText(c.upper);
+    d.Text2.SetText(c.lower);
+    d.Command1.Click();
+    EXPECT_EQ(Staged(d), c.staged);
+    EXPECT_EQ(p.g.UpperLimitShiftX, c.upper_shift);
+    EXPECT_EQ(p.g.LowerLimitShiftX, c.lower_shift);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_EQ(p.g.PaletteCode, c.integral ? 1050 : 1032);
+    EXPECT_EQ(p.g.PendingLimits, c.integral ? 1 : 2);
+    EXPECT_TRUE(p.form1.Timer6.Enabled());
+    p.form1.Timer6.SetEnabled(false);
+  }
+}
+
+TEST_F(LimitsTest, AMissingLimitIsReportedAndNothingIsStaged) {
+  struct Case {
+    const char* upper;
+    const char* lower;
+    bool enter;  // Enter in a box instead of "Submit"
+    const char* message;
+    bool focus_upper;
+    bool pending;  // PendingLimits set
+  } cases[] = {
+      {"", "", false, "There is no lower limit", false, true},
+      {"", "0", false, "There is no upper limit", true, true},
+      {"1", "", false, "There is no lower limit", false, true},
+      {"", "", true, "There is no lower limit", false, true},
+      {"", "0", true, "There is no upper limit", true, false},
+      {"1", "", true, "There is no lower limit", false, false},
+  };
+  StartProgram();
+  Form4& d = p.form4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower + (c.enter ? " Enter" : ""));
+    p.g.PendingLimits = 0;
+    ButtonOf(1057).Click();
+    d.Text1.SetText(c.upper);
+    d.Text2.SetText(c.lower);
+    if (c.enter) {
+      d.Text_KeyDown(65);
+      EXPECT_FALSE(d.Label1.Visible);
+      d.Text_KeyDown(13);
+    } else {
+      d.Command1.Click();
+    }
+    EXPECT_TRUE(d.Visible());
+    EXPECT_TRUE(d.Label1.Visible);
+    EXPECT_EQ(d.Label1.Caption, c.message);
+    EXPECT_EQ(d.Focused, c.focus_upper ? static_cast<const void*>(&d.Text1) : &d.Text2);
+    EXPECT_EQ(d.List1.ListCount(), 0);
+    EXPECT_EQ(p.g.PendingLimits, c.pending ? 1 : 0);
+    EXPECT_FALSE(p.form1.Timer6.Enabled());
+    // Typing hides the message.
+    d.Text1.SetText(std::string(c.upper) + "x");
+    EXPECT_FALSE(d.Label1.Visible);
+    d.Text1.SetText("");
+    d.Text2.SetText("");
+  }
+}
+
+TEST_F(LimitsTest, AnIntegralWithLimitsIsWrittenAndEndsOnF8) {
+  StartOnBoard();
+  Form1& f = p.form1;
+  const int before = f.List1.ListCount();
+  const ScreenPoint pen{p.g.CurX, p.g.CurY};
+  ButtonOf(1057).Click();
+  p.form4.Text1.SetText("pi");
+  p.form4.Text2.SetText("0");
+  // Enter with both limits submits.
+  p.form4.Text1.OnKeyDown(13);
+  // The cursor stands on the dialog: the first tick brings it to the pen, the second queues.
+  desk.UserMove(900, 500);
+  host.Advance(500);
+  EXPECT_EQ(desk.Cursor(), pen);
+  EXPECT_EQ(QueueFrom(before), "");
+  host.Advance(500);
+  EXPECT_EQ(QueueFrom(before), "1050/0");
+  EXPECT_FALSE(f.Timer17.Enabled());
+  // The limits follow the sign as soon as it is drawn, each counted once.
+  while (f.List1.ListCount() == before + 1) host.Advance(20);
+  EXPECT_EQ(QueueFrom(before), "1050/0 1054/0 27/0 1013/0 1055/0 27/0 48/0 1056/0");
+  EXPECT_EQ(f.QueueCount, f.List1.ListCount());
+  EXPECT_EQ(f.List1.ListIndex(), before);
+  EXPECT_EQ(p.g.PendingLimits, 0);
+  host.Advance(10000);
+  EXPECT_EQ(f.List1.ListIndex(), f.List1.ListCount() - 1);
+  EXPECT_EQ(f.F8Key, "1057");
+  EXPECT_EQ(f.Palette.Image4.picture.key, "palette:1057");
+  EXPECT_EQ(p.g.BigOperatorKind, 0);
+  // The pen ends to the right of the sign, on its line, in normal size.
+  EXPECT_EQ(p.g.CurX, pen.x + 20);
+  EXPECT_EQ(p.g.CurY, pen.y);
+  EXPECT_EQ(f.ExponentMode, 0);
+  // The dialog, hidden after "Submit", closed at exit does not put the operator on F8 again.
+  p.g.BigOperatorKind = 0;
+  p.form4.Close();
+  EXPECT_EQ(p.g.BigOperatorKind, 0);
+  EXPECT_EQ(p.g.PaletteCode, kNoSymbolCode);
+}
+
+TEST_F(LimitsTest, ClosingADialogWithoutSubmitQueuesNothingAndPutsTheOperatorOnF8) {
+  StartOnBoard();
+  Form1& f = p.form1;
+  for (const int code : {1057, 1058}) {
+    SCOPED_TRACE(code);
+    const int before = f.List1.ListCount();
+    const long long queue_count = f.QueueCount;
+    ButtonOf(code).Click();
+    LimitsDialog& d = code == 1057 ? static_cast<LimitsDialog&>(p.form4) : p.form5;
+    d.Close();
+    EXPECT_EQ(p.g.PaletteCode, kNoSymbolCode);
+    EXPECT_EQ(f.WriterBusy, 0);
+    EXPECT_EQ(p.g.BigOperatorStage, 2);
+    host.Advance(2000);
+    EXPECT_EQ(f.List1.ListCount(), before);
+    EXPECT_EQ(f.QueueCount, queue_count + 1);
+    EXPECT_EQ(desk.Cursor(), (ScreenPoint{p.g.CurX, p.g.CurY}));
+    EXPECT_EQ(f.F8Key, code == 1057 ? "1057" : "1058");
+  }
+}
+
+TEST_F(LimitsTest, TheBoardWatchClosesADialogWithoutTouchingTheCursor) {
+  StartOnBoard();
+  ButtonOf(1057).Click();
+  desk.UserMove(900, 500);
+  const WindowId other = desk.AddWindow("Editor", {0, 0, 800, 600});
+  desk.ActivateWindow(other);
+  host.Advance(1000);
+  EXPECT_FALSE(p.form4.IsOpen());
+  EXPECT_EQ(p.g.BigOperatorKind, 1);
+  host.Advance(2000);
+  EXPECT_EQ(desk.Cursor(), (ScreenPoint{900, 500}));
+}
+
+TEST_F(LimitsTest, TheLowerLimitAndTheEndLeaveAnExponentLeftOpen) {
+  // A limit character that drew nothing leaves the exponent position open.
+  StartProgram();
+  p.g.AnchorX = 500;
+  p.g.AnchorY = 400;
+  for (const int code : {1055, 1056, 1061, 1062}) {
+    SCOPED_TRACE(code);
+    p.form1.ExponentMode = 1;
+    p.form1.IndexMode = 1;
+    if (code == 1055 || code == 1061) {
+      p.writers.commands.LimitPosition(code);
+    } else {
+      p.writers.commands.EndOfBigOperator(code);
+    }
+    EXPECT_EQ(p.form1.ExponentMode, 0);
+    EXPECT_EQ(p.form1.IndexMode, 0);
+  }
+  // The upper limit's marker follows the sign directly and changes no level.
+  p.form1.ExponentMode = 1;
+  p.writers.commands.LimitPosition(1054);
+  EXPECT_EQ(p.form1.ExponentMode, 1);
+}
+
+}  // namespace
+}  // namespace zembrin
