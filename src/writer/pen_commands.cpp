@@ -69,59 +69,36 @@ void PenCommands::FractionBar() {
 }
 
 void PenCommands::ExponentToggle() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
-  NotePen();
-  p_.cursor.ReadPen();
-  if (f.IndexMode == 0 && f.ExponentMode == 0) {
-    f.ExponentMode = 1;
-    g.CurY = ToInt16(g.CurY - 13);
-    CursorToPen();
-    Record();
-  } else if (f.IndexMode == 0 && f.ExponentMode == 1) {
-    // Pressed again: the toggle is taken back with its record.
-    f.ExponentMode = 0;
-    const std::size_t last = HistorySlot(g.HistIndex - 1);
-    g.CurX = g.HistX[last];
-    g.CurY = g.HistY[last];
-    g.HistX[last] = 0;
-    g.HistY[last] = 0;
-    g.HistIndex -= 1;
-    g.CurY = ToInt16(g.CurY + 13);
-    CursorToPen();
-  } else {
-    f.IndexMode = 0;
-    f.ExponentMode = 0;
-    g.CurY = ToInt16(g.CurY - 13);
-    CursorToPen();
-    Record();
-  }
+  Toggle(p_.form1.ExponentMode, p_.form1.IndexMode, -13);
 }
 
-void PenCommands::IndexToggle() {
-  Form1& f = p_.form1;
+void PenCommands::IndexToggle() { Toggle(p_.form1.IndexMode, p_.form1.ExponentMode, 8); }
+
+void PenCommands::Toggle(int& own, int& other, int move) {
   Globals& g = p_.g;
   NotePen();
   p_.cursor.ReadPen();
-  if (f.ExponentMode == 0 && f.IndexMode == 0) {
-    f.IndexMode = 1;
-    g.CurY = ToInt16(g.CurY + 8);
+  if (other == 0 && own == 0) {
+    own = 1;
+    g.CurY = ToInt16(g.CurY + move);
     CursorToPen();
     Record();
-  } else if (f.ExponentMode == 0 && f.IndexMode == 1) {
-    f.IndexMode = 0;
+  } else if (other == 0 && own == 1) {
+    // Pressed again: the toggle is taken back with its record.
+    own = 0;
     const std::size_t last = HistorySlot(g.HistIndex - 1);
     g.CurX = g.HistX[last];
     g.CurY = g.HistY[last];
     g.HistX[last] = 0;
     g.HistY[last] = 0;
     g.HistIndex -= 1;
-    g.CurY = ToInt16(g.CurY - 8);
+    g.CurY = ToInt16(g.CurY - move);
     CursorToPen();
   } else {
-    f.ExponentMode = 0;
-    f.IndexMode = 0;
-    g.CurY = ToInt16(g.CurY + 8);
+    // From the other position: both cleared, the pen moved by this position's own distance.
+    own = 0;
+    other = 0;
+    g.CurY = ToInt16(g.CurY + move);
     CursorToPen();
     Record();
   }

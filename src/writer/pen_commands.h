@@ -34,6 +34,9 @@ class PenCommands {
  private:
   // Leaves the exponent or index position without moving the pen.
   void LeaveSmallSize();
+  // The exponent and index toggles: `own` is the position of the key, `other` the other one,
+  // `move` how far the key moves the pen (up is negative).
+  void Toggle(int& own, int& other, int move);
   // HistPrevX, HistPrevY at HistIndex := the pen before the command.
   void NotePen();
   void CursorToPen();
