@@ -23,6 +23,7 @@ class LimitsDialog : public Form {
   ListBox List2;
   // The control that has the keyboard focus.
   const void* Focused = nullptr;
+  const void* FocusedControl() const override { return Focused; }
 
   // Shows the dialog, not modal, with the focus on "Submit".
   void ShowForSubmit() {

@@ -294,6 +294,16 @@ void FormWindow::Sync() {
     hide();
   }
   UpdateSeeThroughMask();
+  // The window moves the keyboard focus to the control it names, once each time it names one.
+  const void* focused = form_.Visible() ? form_.FocusedControl() : nullptr;
+  if (focused != focused_) {
+    focused_ = focused;
+    auto it = widgets_.find(focused);
+    if (it != widgets_.end()) {
+      activateWindow();
+      it->second->setFocus(Qt::OtherFocusReason);
+    }
+  }
   syncing_ = false;
 }
 

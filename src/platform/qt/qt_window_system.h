@@ -40,6 +40,7 @@ class FormWindow : public QWidget {
   bool syncing_ = false;
   bool topmost_ = false;
   bool closing_from_model_ = false;
+  const void* focused_ = nullptr;
   friend class QtWindowSystem;
 };
 

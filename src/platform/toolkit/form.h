@@ -45,6 +45,8 @@ class Form {
   // Tells the real window that what the form shows has changed.
   void Changed();
   const std::vector<ControlEntry>& Controls() const { return controls_; }
+  // The control that has the keyboard focus, when the window says.
+  virtual const void* FocusedControl() const { return nullptr; }
   bool IsOpen() const { return open_; }
   // Opens the window when it is closed (its load steps run), then makes it visible.
   void Show();
