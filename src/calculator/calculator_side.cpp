@@ -111,6 +111,9 @@ CalculatorSide::CalculatorSide(Program& program)
   Timer12.OnTick = [this] { Timer12_Timer(); };
   f.Check1.OnClick = [this] { Reevaluate(); };
   f.Gradusi.OnClick = [this] { Reevaluate(); };
+  // A click on either box of the result bar gives the keyboard back to the board.
+  f.Text1.OnClick = [this] { BoardToFront(); };
+  f.Text8.OnClick = [this] { BoardToFront(); };
   f.Text8.OnChange = [this] {
     if (!p_.form1.Text8.Text().empty()) {
       ShowBar(true);

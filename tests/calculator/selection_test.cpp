@@ -295,5 +295,16 @@ TEST_F(SelectionScenarioTest, AFailedEvaluationHidesTheBar) {
   EXPECT_EQ(p.form1.WriterBusy, 0);
 }
 
+TEST_F(ResultWriterTest, AClickOnTheResultBarGivesTheKeyboardBackToTheBoard) {
+  const WindowId other = desk.AddWindow("Editor", {0, 0, 100, 100});
+  p.g.TargetWindow = board.id;
+  for (TextBox* box : {&p.form1.Text1, &p.form1.Text8}) {
+    desk.ActivateWindow(other);
+    ASSERT_TRUE(box->OnClick);
+    box->OnClick();
+    EXPECT_EQ(desk.ForegroundWindow(), board.id);
+  }
+}
+
 }  // namespace
 }  // namespace zembrin

@@ -18,6 +18,22 @@ namespace zembrin {
 
 namespace {
 
+// Runs a handler when the left button is pressed on a widget.
+class ClickFilter : public QObject {
+ public:
+  ClickFilter(QObject* parent, std::function<void()> handler)
+      : QObject(parent), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && handler_) handler_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
 QColor ColourOf(std::uint32_t bgr) {
@@ -141,6 +157,10 @@ void FormWindow::Build() {
           });
           widget = edit;
         }
+        widget->installEventFilter(new ClickFilter(widget, [this, model] {
+          if (model->OnClick) model->OnClick();
+          if (after_event_) after_event_();
+        }));
         break;
       }
       case ControlKind::Check: {

@@ -22,6 +22,7 @@ class TextBox {
   std::function<void()> OnChange;
   // A key pressed while the box has the focus (the real window reports Enter, 13).
   std::function<void(int key)> OnKeyDown;
+  std::function<void()> OnClick;
 
  private:
   std::string text_;
