@@ -1,5 +1,7 @@
 #include "engine/form1.h"
 
+#include "calculator/button_pictures.h"
+
 namespace zembrin {
 
 Form1::Form1(TimerHost& host)
@@ -132,10 +134,10 @@ Form1::Form1(TimerHost& host)
     b->BackColor = Rgb(255, 255, 192);
     b->FontSize = 7;
   }
-  Command15.Caption = "Save";
+  Command15.picture = DiskettePicture();
   Command15.Left = 840;
   Command15.Visible = false;
-  Command16.Caption = "Open";
+  Command16.picture = OpenFolderPicture();
   Command16.Left = 240;
   // What the window shows, bottom to top: the start panel covers the rest while it is shown.
   AddControl(Frame2, "Frame2");

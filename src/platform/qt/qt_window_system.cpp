@@ -128,6 +128,8 @@ void FormWindow::Build() {
         auto* model = static_cast<OptionButton*>(entry.control);
         auto* option = new QRadioButton(parent);
         option->setAutoExclusive(false);
+        // The panels behind the option buttons are black or blue.
+        option->setStyleSheet("QRadioButton { color: white; }");
         QObject::connect(option, &QRadioButton::clicked, this, [this, model] {
           model->SetValue(true);
           if (after_event_) after_event_();
