@@ -26,12 +26,7 @@ class PaletteViewTest : public ::testing::Test {
     ASSERT_NE(desktop, nullptr) << why;
   }
 
-  WindowId FindTitle(const std::string& part) {
-    for (WindowId w : desktop->TopLevelWindows()) {
-      if (desktop->WindowTitle(w).find(part) != std::string::npos) return w;
-    }
-    return 0;
-  }
+  WindowId FindTitle(const std::string& part) { return FindWindowTitled(*desktop, part); }
 
   // The share of white and of dark pixels inside a button, its border left out, as the screen
   // shows it.

@@ -36,12 +36,7 @@ class ProgramTest : public ::testing::Test {
     ASSERT_NE(desktop, nullptr) << why;
   }
 
-  WindowId FindTitle(const std::string& part) {
-    for (WindowId w : desktop->TopLevelWindows()) {
-      if (desktop->WindowTitle(w).find(part) != std::string::npos) return w;
-    }
-    return 0;
-  }
+  WindowId FindTitle(const std::string& part) { return FindWindowTitled(*desktop, part); }
 
   bool Maximised(WindowId window) {
     Atom type = None;

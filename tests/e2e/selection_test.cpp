@@ -54,24 +54,8 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
   ASSERT_NE(desktop, nullptr) << why;
   const std::string strokes = ::testing::TempDir() + "selection_board_strokes.txt";
   std::filesystem::remove(strokes);
-  session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
-  WindowId board = 0;
-  auto find = [&](const std::string& part) {
-    for (WindowId w : desktop->TopLevelWindows()) {
-      if (desktop->WindowTitle(w).find(part) != std::string::npos) return w;
-    }
-    return WindowId{0};
-  };
-  ASSERT_TRUE(WaitFor([&] { return (board = find("Jam - Google")) != 0; }));
-  session.Spawn({ZEMBRIN_PROGRAM});
-  ASSERT_TRUE(WaitFor([&] { return find("Zembrin") != 0; }, std::chrono::seconds(10)));
-  desktop->ActivateWindow(board);
-  ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the board watch starts writing
-  desktop->SetCursorPos(kStart.x, kStart.y);
+  ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
   ScreenPoint p;
-  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == kStart; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
   // 1, keypad +, 2, =
   for (int key : {49, 107, 50, 187}) {

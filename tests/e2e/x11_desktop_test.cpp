@@ -20,12 +20,7 @@ class X11DesktopTest : public ::testing::Test {
     ASSERT_NE(desktop, nullptr) << why;
   }
 
-  WindowId FindTitle(const std::string& part) {
-    for (WindowId w : desktop->TopLevelWindows()) {
-      if (desktop->WindowTitle(w).find(part) != std::string::npos) return w;
-    }
-    return 0;
-  }
+  WindowId FindTitle(const std::string& part) { return FindWindowTitled(*desktop, part); }
 
   XSession session;
   std::unique_ptr<X11Desktop> desktop;

@@ -94,4 +94,37 @@ void XSession::Kill(pid_t pid) {
   std::erase(children_, pid);
 }
 
+WindowId FindWindowTitled(Desktop& desktop, const std::string& part) {
+  for (WindowId w : desktop.TopLevelWindows()) {
+    if (desktop.WindowTitle(w).find(part) != std::string::npos) return w;
+  }
+  return 0;
+}
+
+std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std::string& strokes,
+                                 ScreenPoint start) {
+  session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
+  WindowId board = 0;
+  if (!WaitFor([&] { return (board = FindWindowTitled(desktop, "Jam - Google")) != 0; })) {
+    return "no board window";
+  }
+  session.Spawn({ZEMBRIN_PROGRAM});
+  if (!WaitFor([&] { return FindWindowTitled(desktop, "Zembrin") != 0; },
+               std::chrono::seconds(10))) {
+    return "no program window";
+  }
+  desktop.ActivateWindow(board);
+  if (!WaitFor([&] { return desktop.ForegroundWindow() == board; })) {
+    return "the board did not come to the front";
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the board watch starts writing
+  desktop.SetCursorPos(start.x, start.y);
+  ScreenPoint p;
+  if (!WaitFor([&] { return desktop.GetCursorPos(p) && p == start; })) {
+    return "the cursor did not reach the start";
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return "";
+}
+
 }  // namespace zembrin

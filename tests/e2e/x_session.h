@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop.h"
+
 namespace zembrin {
 
 class XSession {
@@ -33,6 +35,15 @@ class XSession {
   std::string error_;
   std::vector<pid_t> children_;
 };
+
+// The first top-level window, front to back, whose title contains `part`; 0 when none does.
+WindowId FindWindowTitled(Desktop& desktop, const std::string& part);
+
+// Starts a board window recording to `strokes` and the program beside it, brings the board to the
+// front, waits until the board watch has started writing and rests the cursor on `start`.
+// Returns an empty text when all went well, otherwise what went wrong.
+std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std::string& strokes,
+                                 ScreenPoint start);
 
 // Polls `done` every 10 ms until it holds or `limit` has passed; returns whether it held.
 bool WaitFor(const std::function<bool()>& done,
