@@ -1,47 +1,118 @@
 #include "platform/qt/qt_timer_host.h"
 
-#include <QTimer>
+#include <QAbstractEventDispatcher>
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 namespace zembrin {
 
-QtTimerHost::QtTimerHost() { clock_.start(); }
+namespace {
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+
+std::int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+QtTimerHost::QtTimerHost() : start_ns_(SteadyNs()) {
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&wake_, &QTimer::timeout, this, [this] { RunDue(); });
+  // A tick that runs the event loop (a modal dialog) lets real time pass: from then on its
+  // switch-ons count from the clock.
+  if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance()) {
+    QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, this,
+                     [this] { tick_moment_ns_ = -1; });
+  }
+}
 
 QtTimerHost::~QtTimerHost() = default;
 
-std::int64_t QtTimerHost::Now() const { return clock_.elapsed(); }
+std::int64_t QtTimerHost::Clock() const { return SteadyNs() - start_ns_; }
+
+std::int64_t QtTimerHost::Now() const { return Clock() / kNsPerMs; }
 
 void QtTimerHost::Scheduled(Timer& timer) {
-  auto& slot = timers_[&timer];
-  if (!slot) {
-    slot = std::make_unique<QTimer>();
-    slot->setSingleShot(true);
-    slot->setTimerType(Qt::PreciseTimer);
-    Timer* target = &timer;
-    QObject::connect(slot.get(), &QTimer::timeout, this, [this, target] { Due(target); });
+  if (timer.Interval() <= 0) {
+    schedules_.erase(&timer);  // never due until it gets an interval, which restarts it
+  } else {
+    auto it = schedules_.find(&timer);
+    // The same switch-on after its own tick: the next due time was set when the tick began.
+    if (it == schedules_.end() || it->second.sequence != timer.Sequence()) {
+      // A switch-on or restart counts from the moment of the tick that made it, as if time stood
+      // still during a tick, otherwise from the millisecond the program sees: timers switched on
+      // together share their due times and then tick in switch-on order, however late the tick.
+      const std::int64_t from = tick_moment_ns_ >= 0 ? tick_moment_ns_ : Now() * kNsPerMs;
+      schedules_[&timer] = Schedule{from + timer.Interval() * kNsPerMs, timer.Sequence()};
+    }
   }
-  Arm(timer);
+  if (!running_) Arm();
 }
 
 void QtTimerHost::Stopped(Timer& timer) {
-  auto it = timers_.find(&timer);
-  if (it != timers_.end()) it->second->stop();
+  schedules_.erase(&timer);
+  if (!running_) Arm();
 }
 
-void QtTimerHost::Arm(Timer& timer) {
-  const std::int64_t wait = std::max<std::int64_t>(0, timer.Due() - Now());
-  timers_[&timer]->start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+void QtTimerHost::RunDue() {
+  // A tick is running (the event loop of a modal dialog inside it): the ticks due meanwhile run
+  // when it has ended, from the loop below.
+  if (InTick() || running_) return;
+  running_ = true;
+  struct Rearm {
+    QtTimerHost& host;
+    ~Rearm() {
+      host.running_ = false;
+      host.tick_moment_ns_ = -1;
+      host.Arm();
+    }
+  } rearm{*this};
+
+  // Each timer due when the host woke ticks once; one that comes due again meanwhile waits for
+  // the next wake, so the event loop runs between.
+  const std::int64_t woke = Clock();
+  for (;;) {
+    Timer* next = nullptr;
+    Schedule* schedule = nullptr;
+    for (auto& [timer, s] : schedules_) {
+      if (s.due_ns > woke) continue;
+      if (schedule == nullptr || s.due_ns < schedule->due_ns ||
+          (s.due_ns == schedule->due_ns && s.sequence < schedule->sequence)) {
+        next = timer;
+        schedule = &s;
+      }
+    }
+    if (next == nullptr) break;
+    // Its next due time stays on its own schedule: the first after this moment. Periods that came
+    // due while it waited are skipped.
+    const std::int64_t period = std::int64_t{next->Interval()} * kNsPerMs;
+    const std::int64_t now = Clock();
+    tick_moment_ns_ = schedule->due_ns;
+    schedule->due_ns += period * ((now - schedule->due_ns) / period + 1);
+    next->Fire();
+    tick_moment_ns_ = -1;
+    if (AfterTick) AfterTick();
+  }
 }
 
-void QtTimerHost::Due(Timer* timer) {
-  if (!timer->Enabled() || timer->Interval() <= 0) return;
-  if (InTick()) {
-    // Another tick is running (inside a modal dialog): come back when it is over.
-    timers_[timer]->start(1);
+void QtTimerHost::Arm() {
+  const Schedule* first = nullptr;
+  for (const auto& [timer, s] : schedules_) {
+    if (first == nullptr || s.due_ns < first->due_ns) first = &s;
+  }
+  if (first == nullptr) {
+    wake_.stop();
     return;
   }
-  timer->Fire();
-  if (AfterTick) AfterTick();
+  const std::int64_t wait_ns = std::max<std::int64_t>(0, first->due_ns - Clock());
+  const std::int64_t wait_ms =
+      std::min<std::int64_t>((wait_ns + kNsPerMs - 1) / kNsPerMs, std::numeric_limits<int>::max());
+  wake_.start(static_cast<int>(wait_ms));
 }
 
 }  // namespace zembrin

@@ -1,17 +1,20 @@
-// The real timer host: one precise single-shot QTimer behind each program timer, armed for the
-// program timer's next due time. Ticks never nest: a tick that comes due while another runs (a
-// modal dialog inside a tick runs the event loop) waits until that one has ended.
+// The real timer host. Each program timer keeps its own schedule on the steady clock, in
+// nanoseconds: switched on (or restarted) in a tick, it is next due one interval after that tick's
+// due time, elsewhere one interval after the millisecond the program sees; after every tick its
+// last due time plus the interval, so lateness never adds up over many ticks. A period that came due wholly while the timer waited is
+// skipped, not queued. One precise single-shot QTimer wakes the host for the earliest due time;
+// the timers due then tick one after another in order of due time, then switch-on order.
+// Ticks never nest: a timer that comes due while a tick runs (a modal dialog inside a tick runs
+// the event loop) waits until that tick has ended.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 
 #include "platform/toolkit/timer.h"
-
-class QTimer;
 
 namespace zembrin {
 
@@ -28,11 +31,23 @@ class QtTimerHost : public QObject, public TimerHost {
   std::function<void()> AfterTick;
 
  private:
-  void Arm(Timer& timer);
-  void Due(Timer* timer);
+  struct Schedule {
+    std::int64_t due_ns;
+    std::uint64_t sequence;
+  };
 
-  QElapsedTimer clock_;
-  std::map<Timer*, std::unique_ptr<QTimer>> timers_;
+  // Nanoseconds since the host started, on the steady clock.
+  std::int64_t Clock() const;
+  // Runs the ticks due when it wakes, then waits for the next due time.
+  void RunDue();
+  void Arm();
+
+  std::int64_t start_ns_;
+  QTimer wake_;
+  std::map<Timer*, Schedule> schedules_;
+  bool running_ = false;
+  // The due time of the tick that runs, while no event loop has run inside it; -1 otherwise.
+  std::int64_t tick_moment_ns_ = -1;
 };
 
 }  // namespace zembrin
