@@ -168,14 +168,15 @@ TEST(QtTimerHost, APeriodMissedWhollyIsSkippedNotQueued) {
 }
 
 TEST(QtTimerHost, TicksNeverNestInsideAnEventLoopOfATick) {
-  // m's tick at 20 runs the event loop for 50 ms, as a modal dialog does; t, due meanwhile, ticks
-  // when m's tick has ended and then goes on with its own schedule.
+  // t and m are due at 20, t first. m's tick runs the event loop for 50 ms, as a modal dialog
+  // does: the windows are shown what changed before it waits, and t, due at 40 meanwhile, ticks
+  // when m's tick has ended, then goes on with its own schedule. The windows are shown the changes
+  // once after the ticks due together.
   ExpectOnTime(
       [](QtRig& rig) {
-        Timer m(rig.Host(), "m", 20, true);
         Timer t(rig.Host(), "t", 20, true);
-        int after_ticks = 0;
-        rig.Qt().AfterTick = [&] { ++after_ticks; };
+        Timer m(rig.Host(), "m", 20, true);
+        rig.Qt().AfterTick = [&] { rig.Note("shown"); };
         m.OnTick = [&] {
           rig.Note("m begins");
           m.SetEnabled(false);
@@ -186,9 +187,40 @@ TEST(QtTimerHost, TicksNeverNestInsideAnEventLoopOfATick) {
         };
         t.OnTick = [&] { rig.Note("t"); };
         rig.RunTo(105);
-        EXPECT_EQ(after_ticks, 4);  // after each tick, none inside m's
       },
-      {{"m begins", 20}, {"m ends", 70}, {"t", 70}, {"t", 80}, {"t", 100}});
+      {{"t", 20},
+       {"m begins", 20},
+       {"shown", 20},
+       {"m ends", 70},
+       {"shown", 70},
+       {"t", 70},
+       {"shown", 70},
+       {"t", 80},
+       {"shown", 80},
+       {"t", 100},
+       {"shown", 100}});
+}
+
+TEST(QtTimerHost, TheWindowsAreShownTheChangesOnceAfterTheTicksDueTogether) {
+  ExpectOnTime(
+      [](QtRig& rig) {
+        Timer a(rig.Host(), "a", 20, true);
+        Timer b(rig.Host(), "b", 20, true);
+        Timer c(rig.Host(), "c", 50, true);
+        for (Timer* timer : {&a, &b, &c}) {
+          timer->OnTick = [&rig, timer] { rig.Note(timer->Name()); };
+        }
+        rig.Qt().AfterTick = [&] { rig.Note("shown"); };
+        rig.RunTo(55);
+      },
+      {{"a", 20},
+       {"b", 20},
+       {"shown", 20},
+       {"a", 40},
+       {"b", 40},
+       {"shown", 40},
+       {"c", 50},
+       {"shown", 50}});
 }
 
 }  // namespace

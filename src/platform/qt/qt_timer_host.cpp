@@ -24,10 +24,13 @@ QtTimerHost::QtTimerHost() : start_ns_(SteadyNs()) {
   wake_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&wake_, &QTimer::timeout, this, [this] { RunDue(); });
   // A tick that runs the event loop (a modal dialog) lets real time pass: from then on its
-  // switch-ons count from the clock.
+  // switch-ons count from the clock. The windows show what the ticks changed before it waits.
   if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance()) {
-    QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, this,
-                     [this] { tick_moment_ns_ = -1; });
+    QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      if (!running_) return;
+      tick_moment_ns_ = -1;
+      ShowChanges();
+    });
   }
 }
 
@@ -52,6 +55,12 @@ void QtTimerHost::Scheduled(Timer& timer) {
     }
   }
   if (!running_) Arm();
+}
+
+void QtTimerHost::ShowChanges() {
+  if (!unshown_) return;
+  unshown_ = false;
+  if (AfterTick) AfterTick();
 }
 
 void QtTimerHost::Stopped(Timer& timer) {
@@ -94,10 +103,12 @@ void QtTimerHost::RunDue() {
     const std::int64_t now = Clock();
     tick_moment_ns_ = schedule->due_ns;
     schedule->due_ns += period * ((now - schedule->due_ns) / period + 1);
+    unshown_ = true;
     next->Fire();
+    unshown_ = true;  // shown before it ran the event loop, it may have gone on changing them
     tick_moment_ns_ = -1;
-    if (AfterTick) AfterTick();
   }
+  ShowChanges();
 }
 
 void QtTimerHost::Arm() {

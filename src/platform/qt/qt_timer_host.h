@@ -27,7 +27,8 @@ class QtTimerHost : public QObject, public TimerHost {
   void Scheduled(Timer& timer) override;
   void Stopped(Timer& timer) override;
 
-  // Runs after every tick, for the windows to show what the tick changed.
+  // Runs after the ticks due together, and inside a tick before it runs the event loop, for the
+  // windows to show what the ticks changed.
   std::function<void()> AfterTick;
 
  private:
@@ -41,11 +42,13 @@ class QtTimerHost : public QObject, public TimerHost {
   // Runs the ticks due when it wakes, then waits for the next due time.
   void RunDue();
   void Arm();
+  void ShowChanges();
 
   std::int64_t start_ns_;
   QTimer wake_;
   std::map<Timer*, Schedule> schedules_;
   bool running_ = false;
+  bool unshown_ = false;  // a tick ran since AfterTick last ran
   // The due time of the tick that runs, while no event loop has run inside it; -1 otherwise.
   std::int64_t tick_moment_ns_ = -1;
 };
