@@ -1,60 +1,49 @@
 #include "calculator/notation_rewriter.h"
 
 #include <deque>
-#include <regex>
 #include <vector>
 
 #include "calculator/evaluator.h"
+#include "calculator/notation_patterns.h"
 
 namespace zembrin {
 
 namespace {
 
-// The patterns, in the order the steps use them.
-const char* const kProducts = R"(([0-9\.]+[epi]+))";
-const char* const kPowerBracketTest1 =
-    R"((lg[\^\@0-9\.epi\/\-\-]+[\(]|sin\^[0-9\.epi\/\-\-]+[\(]|pn\^[0-9\.epi\/\-\-]+[\(]|tg\^[0-9\.epi\/\-\-]+[\(]|cos\^[0-9\.epi\/\-\-]+[\(]))";
-const char* const kPowerBracketTest2 =
-    R"((lg[\^\@0-9\.epi\/\-\-][\.epi\/\^0-9]+[\(]|sin\^[0-9\.epi\/\-\-][\^0-9\.epi\/\-\-]+[\(]|pn\^[0-9\.epi\/\-\-][\.epi\/\^0-9]+[\(]|tg\^[0-9\.epi\/\-\-][\.epi\/\^0-9]+[\(]|cos\^[0-9\.epi\/\-\-][\^0-9\.epi\/\-\-]+[\(]))";
-const char* const kPowerPlain =
-    R"((lg[\^\@0-9\.epi\/\-][\^0-9\.epi\/\-]+|pn\^[0-9\.epi\/\-][\^0-9\.epi\/\-]+|tg\^[0-9\.epi\/\-][\^0-9\.epi\/\-]+|sin\^[0-9\.epi\/\-][\^0-9\.epi\/\-]+|cos\^[0-9\.epi\/\-][\^0-9\.epi\/\-]+))";
-const char* const kPowerBracketed =
-    R"((lg[\^\@0-9\.epi\/\-][\.epi\/0-9\^\(\)\+\-\/\*]+|pn\^[0-9\.epi\/\-][\.epi\/0-9\^\(\)\+\-\/\*]+|tg\^[0-9\.epi\/\-][\.epi\/0-9\^\(\)\+\-\/\*]+|sin\^[0-9\.epi\/\-][\.epi\/0-9\^\(\)\+\-\/\*]+|cos\^[0-9\.epi\/\-][\.epi\/0-9\^\(\)\+\-\/\*]+))";
-const char* const kRaised = R"((\^[0-9\^\.epi\/\-]+))";
-const char* const kBareArgument =
-    R"((tg[0-9\.epi\/\-\*\^]+|sin[0-9\.epi\/\-\*\^]+|cos[0-9\.epi\/\-\*\^]+))";
-const char* const kLoweredBase = R"(([Lg]@[0-9\@\.\(\/epi]+))";
-const char* const kNaturalLog = R"(([Ln][0-9\.\(\/epi]+))";
-const char* const kLastBase = R"((L.+@[0-9e\(]))";
-const char* const kBracketProduct = R"(([0-9\.]+[\(]+))";
+// Rewriting may lengthen the text, and a pass may lengthen it many times over (every repeat of a
+// match is replaced each time the match is met). Every replacement is checked: a text that grows
+// beyond this stops the rewriting.
+constexpr std::size_t kMaxRewrittenLength = 4 * kMaxExpressionLength;
 
-const std::regex& Pattern(const char* source) {
-  // One compiled matcher per pattern, made on first use; a deque keeps earlier ones in place.
+struct OverGrown {};
+
+const TextPattern& Pattern(std::string_view source) {
+  // One matcher per pattern, made on first use; a deque keeps earlier ones in place.
   struct Entry {
     const char* source;
-    std::regex rx;
+    TextPattern pattern;
   };
   static std::deque<Entry> cache;
   for (const Entry& e : cache) {
-    if (e.source == source) return e.rx;
+    if (e.source == source.data()) return e.pattern;
   }
-  cache.push_back({source, std::regex(source, std::regex::ECMAScript | std::regex::icase)});
-  return cache.back().rx;
+  cache.push_back({source.data(), TextPattern(source)});
+  return cache.back().pattern;
 }
 
 // Every match, left to right and without overlap, in the text as it is now.
-std::vector<std::string> Matches(const char* pattern, const std::string& text) {
-  std::vector<std::string> out;
-  const std::regex& rx = Pattern(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), rx); it != std::sregex_iterator();
-       ++it) {
-    out.push_back(it->str());
-  }
-  return out;
+std::vector<std::string> Matches(std::string_view pattern, const std::string& text) {
+  return Pattern(pattern).Matches(text);
 }
 
-bool HasMatch(const char* pattern, const std::string& text) {
-  return std::regex_search(text, Pattern(pattern));
+bool HasMatch(std::string_view pattern, const std::string& text) {
+  return Pattern(pattern).Found(text);
+}
+
+// A replacement of the rewriting: the text may not outgrow kMaxRewrittenLength.
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  ReplaceAll(text, from, to);
+  if (text.size() > kMaxRewrittenLength) throw OverGrown{};
 }
 
 std::string Without(std::string s, char c) {
@@ -95,15 +84,15 @@ std::string Powered(const std::string& s) {
 void Step1Products(std::string& t) {
   for (const std::string& m : Matches(kProducts, t)) {
     std::string r = m;
-    ReplaceAll(r, "pi", "*pi");
-    ReplaceAll(r, "e", "*e");
-    ReplaceAll(t, m, r);
+    Replace(r, "pi", "*pi");
+    Replace(r, "e", "*e");
+    Replace(t, m, r);
   }
 }
 
 void Step2PowersOfFunctions(std::string& t) {
   if (!HasMatch(kPowerBracketTest1, t) && !HasMatch(kPowerBracketTest2, t)) {
-    for (const std::string& m : Matches(kPowerPlain, t)) ReplaceAll(t, m, Powered(m));
+    for (const std::string& m : Matches(kPowerPlain, t)) Replace(t, m, Powered(m));
     return;
   }
   for (const std::string& m : Matches(kPowerBracketed, t)) {
@@ -119,53 +108,53 @@ void Step2PowersOfFunctions(std::string& t) {
       }
     }
     if (cut == m.size()) {
-      ReplaceAll(t, m, Powered(m));
+      Replace(t, m, Powered(m));
       if (!t.empty() && t.back() == '^') t.pop_back();
     } else {
-      ReplaceAll(t, m, Powered(m.substr(0, cut)) + m.substr(cut));
+      Replace(t, m, Powered(m.substr(0, cut)) + m.substr(cut));
     }
   }
 }
 
 void Step3Raised(std::string& t) {
-  for (const std::string& m : Matches(kRaised, t)) ReplaceAll(t, m, "^" + Without(m, '^'));
-  ReplaceAll(t, "(^", "(");
+  for (const std::string& m : Matches(kRaised, t)) Replace(t, m, "^" + Without(m, '^'));
+  Replace(t, "(^", "(");
 }
 
 void Step4BareArguments(std::string& t) {
   for (const std::string& m : Matches(kBareArgument, t)) {
     std::string r = m;
-    ReplaceAll(r, "sin", "sin(");
-    ReplaceAll(r, "cos", "cos(");
-    ReplaceAll(r, "tg", "tg(");
-    ReplaceAll(t, m, r + ")");
+    Replace(r, "sin", "sin(");
+    Replace(r, "cos", "cos(");
+    Replace(r, "tg", "tg(");
+    Replace(t, m, r + ")");
   }
 }
 
 void Step5Inverses(std::string& t) {
-  ReplaceAll(t, "a(sin", "(asin");
-  ReplaceAll(t, "a(cos", "(acos");
-  ReplaceAll(t, "a(tg", "(atg");
-  ReplaceAll(t, "aco(tg", "(acotg");
-  ReplaceAll(t, "co(tg", "(cotg");
+  Replace(t, "a(sin", "(asin");
+  Replace(t, "a(cos", "(acos");
+  Replace(t, "a(tg", "(atg");
+  Replace(t, "aco(tg", "(acotg");
+  Replace(t, "co(tg", "(cotg");
 }
 
 void Step8BracketProducts(std::string& t) {
   for (const std::string& m : Matches(kBracketProduct, t)) {
     std::string r = m;
-    ReplaceAll(r, "(", "*(");
-    ReplaceAll(t, m, r);
+    Replace(r, "(", "*(");
+    Replace(t, m, r);
   }
 }
 
 void Step9CleanUp(std::string& t) {
-  ReplaceAll(t, "pn", "ln");
-  ReplaceAll(t, ")(", ")*(");
-  ReplaceAll(t, "(*(", "((");
-  ReplaceAll(t, ")^+", ")+");
-  ReplaceAll(t, ")^-", ")-");
-  ReplaceAll(t, ")^*", ")*");
-  ReplaceAll(t, ")^/", ")/");
+  Replace(t, "pn", "ln");
+  Replace(t, ")(", ")*(");
+  Replace(t, "(*(", "((");
+  Replace(t, ")^+", ")+");
+  Replace(t, ")^-", ")-");
+  Replace(t, ")^*", ")*");
+  Replace(t, ")^/", ")/");
 }
 
 }  // namespace
@@ -183,43 +172,72 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   text = std::move(out);
 }
 
-void ObrabotkaLog(std::string& t) {
+namespace {
+
+void ObrabotkaLogSteps(std::string& t) {
   for (const std::string& m : Matches(kLoweredBase, t)) {
     if (m.find('(') != std::string::npos) continue;
-    ReplaceAll(t, m, m + ")");
-    ReplaceAll(t, "lg", "Lg");
+    Replace(t, m, m + ")");
+    Replace(t, "lg", "Lg");
   }
   for (const std::string& m : Matches(kNaturalLog, t)) {
     if (m.find('(') != std::string::npos) continue;
-    ReplaceAll(t, m, m + ")");
-    ReplaceAll(t, "ln", "Ln");
-    ReplaceAll(t, "Ln", "Ln(");
+    Replace(t, m, m + ")");
+    Replace(t, "ln", "Ln");
+    Replace(t, "Ln", "Ln(");
   }
   for (const std::string& m : Matches(kLastBase, t)) {
     std::string r = Without(m, '@');
-    ReplaceAll(r, "Lg", "");
-    ReplaceAll(t, m, "Lg(" + r + ",");
-    ReplaceAll(t, ",(", ",");
+    Replace(r, "Lg", "");
+    Replace(t, m, "Lg(" + r + ",");
+    Replace(t, ",(", ",");
   }
 }
 
-void RewriteNotation(std::string& text, const std::function<void(const std::string&)>& after_pass) {
-  if (text.size() <= kMaxExpressionLength) ReplaceAll(text, "ln", "pn");
+void Pass(std::string& text) {
+  Step1Products(text);
+  Step2PowersOfFunctions(text);
+  Step3Raised(text);
+  Step4BareArguments(text);
+  Step5Inverses(text);
+  ObrabotkaLogSteps(text);
+  Replace(text, "lg", "");
+  Step8BracketProducts(text);
+  Step9CleanUp(text);
+}
+
+}  // namespace
+
+void ObrabotkaLog(std::string& t) {
+  if (t.size() > kMaxRewrittenLength) return;
+  const std::string before = t;
+  try {
+    ObrabotkaLogSteps(t);
+  } catch (const OverGrown&) {
+    t = before;
+  }
+}
+
+bool RewriteNotation(std::string& text,
+                     const std::function<void(const std::string&)>& after_pass) {
+  bool whole = text.size() <= kMaxExpressionLength;
+  if (whole) ReplaceAll(text, "ln", "pn");
   for (int pass = 1; pass <= 5; ++pass) {
-    // Rewriting may lengthen the text; the matcher never sees a text longer than the limit.
-    if (text.size() <= kMaxExpressionLength) {
-      Step1Products(text);
-      Step2PowersOfFunctions(text);
-      Step3Raised(text);
-      Step4BareArguments(text);
-      Step5Inverses(text);
-      ObrabotkaLog(text);
-      ReplaceAll(text, "lg", "");
-      Step8BracketProducts(text);
-      Step9CleanUp(text);
+    // The passes stop at a text that is, or has grown, too long; it stays as the last whole
+    // pass left it.
+    if (whole && text.size() > kMaxExpressionLength) whole = false;
+    if (whole) {
+      const std::string before = text;
+      try {
+        Pass(text);
+      } catch (const OverGrown&) {
+        text = before;
+        whole = false;
+      }
     }
     if (after_pass) after_pass(text);
   }
+  return whole;
 }
 
 }  // namespace zembrin

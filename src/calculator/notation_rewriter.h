@@ -9,9 +9,10 @@
 namespace zembrin {
 
 // Rewrites `text` in place; `after_pass` (when set) sees the text at the end of every pass.
-// A text longer than kMaxExpressionLength is left as it is: the evaluator refuses it anyway, and
-// the matcher is never run on it.
-void RewriteNotation(std::string& text,
+// False when the text was longer than kMaxExpressionLength, or grew too long while it was being
+// rewritten: the passes then stop, the text stays as the last whole pass left it, and the
+// expression counts as unreadable.
+bool RewriteNotation(std::string& text,
                      const std::function<void(const std::string&)>& after_pass = nullptr);
 
 // The logarithm step of one pass (6a, 6b, 6c).

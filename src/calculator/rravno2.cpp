@@ -46,8 +46,8 @@ Calculator::Calculator(TextBox& Text1, const OptionList& Gradusi, const CheckBox
 
 void Calculator::InitEvaluator() { Math.set_constants(); }
 
-void Calculator::RewriteNotation() {
-  zembrin::RewriteNotation(ExpressionText, [this](const std::string& text) {
+bool Calculator::RewriteNotation() {
+  return zembrin::RewriteNotation(ExpressionText, [this](const std::string& text) {
     text1_.SetText(text);
     Text19.SetText(text);
   });
@@ -59,7 +59,7 @@ void Calculator::RRavno2() {
   ExpressionText = LowerCase(comp.Text());
   ReplaceAll(ExpressionText, "sqr", "SQR");
   ReplaceAll(ExpressionText, "log", "lg");
-  RewriteNotation();
+  const bool readable = RewriteNotation();
   std::string& t = ExpressionText;
   ReplaceAll(t, "cotg(", "CN(");
   ReplaceAll(t, "asin", "ASN");
@@ -81,7 +81,9 @@ void Calculator::RRavno2() {
   ReplaceAll(t, "ASN", "ASIN");
   ReplaceAll(t, "CN", "MCOTAN");
 
-  const Evaluation v = EvaluateExpression(t, Math);
+  // A text too long to rewrite fails as any unreadable text does.
+  const Evaluation v =
+      readable ? EvaluateExpression(t, Math) : Evaluation{std::nullopt, kOtherError};
   const bool code_set = MessageOfCode(Label66.Caption) != nullptr;
   if (v.error_number == 0 && !code_set) {
     if (v.value) {

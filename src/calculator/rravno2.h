@@ -37,8 +37,9 @@ class Calculator {
   // Once, at start-up: the math object's constants.
   void InitEvaluator();
   void RRavno2();
-  // The rewriter on ExpressionText, writing Text1 and Text19 after every pass.
-  void RewriteNotation();
+  // The rewriter on ExpressionText, writing Text1 and Text19 after every pass; false when the
+  // text was or grew too long to rewrite.
+  bool RewriteNotation();
 
  private:
   TextBox& text1_;

@@ -114,6 +114,31 @@ TEST(RRavno2, FailureKeepsPreviousResultAndCodePrecedence) {
   EXPECT_EQ(b.calc.Text12.Text(), "4");
 }
 
+// An expression too long to read, or one that grows too long while it is rewritten, fails as an
+// unreadable one: no value, "ERROR", the board in front; the next evaluation is unaffected.
+TEST(RRavno2, OverLongAndOverGrownExpressionsFail) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const std::string cases[] = {"l1" + repeat("n1", 200), "l1" + repeat("n1", 150),
+                               repeat("n1", 500), repeat("1+", 500) + "1",
+                               repeat("sin1", 250)};
+  for (const std::string& expression : cases) {
+    CalculatorBench b;
+    b.Eval(expression);
+    EXPECT_EQ(b.calc.Text12.Text(), "") << expression;
+    EXPECT_EQ(b.calc.Label55.Caption, "ERROR") << expression;
+    EXPECT_EQ(b.board_calls, 1) << expression;
+    b.Eval("2+3");
+    EXPECT_EQ(b.calc.Text12.Text(), "5");
+  }
+  CalculatorBench b;
+  b.Eval(repeat("1+", 499) + "1");  // 999 characters: still read
+  EXPECT_EQ(b.calc.Text12.Text(), "500");
+}
+
 TEST(RRavno2, BoardBroughtToFrontOnSuccessEmptyAndPlainError) {
   CalculatorBench b;
   b.Eval("2+3");

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "calculator/evaluator.h"
+#include "calculator/notation_patterns.h"
 
 namespace zembrin {
 namespace {
@@ -91,6 +94,79 @@ TEST(RewriteNotation, LongTextsAreSafe) {
   over[0] = 'l';
   over[1] = 'n';
   EXPECT_EQ(Rewritten(over), over);
+}
+
+// Texts that a pass lengthens many times over (each repeat of a match is replaced every time the
+// match is met) stop the rewriting at once; a long selection of them once overflowed the stack
+// of the matcher and took seconds.
+TEST(RewriteNotation, OverGrownTextsStop) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const struct {
+    std::string text;
+    bool whole;
+  } cases[] = {
+      {"l1" + repeat("n1", 200), false}, {"l1" + repeat("n1", 150), false},
+      {"l1" + repeat("n1", 499), false}, {repeat("n1", 500), false},
+      {repeat("n1", 200), false},        {repeat("sin1", 250), false},
+      {repeat("2^", 500), true},         {"l1" + repeat("n1", 10), true},
+      {repeat("(", 1000), true},         {repeat("l", 997) + "@1", false}, {repeat("l", 500) + "@1", true},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    int passes = 0;
+    const bool whole = RewriteNotation(text, [&](const std::string&) { ++passes; });
+    EXPECT_EQ(whole, c.whole) << c.text;
+    EXPECT_EQ(passes, 5) << c.text;
+    // A stopped text stays as the last whole pass left it, never longer than the rewriting allows.
+    EXPECT_LE(text.size(), 4 * kMaxExpressionLength) << c.text;
+  }
+  std::string over(kMaxExpressionLength + 1, '1');
+  EXPECT_FALSE(RewriteNotation(over));
+  std::string ordinary = "sin^230";
+  EXPECT_TRUE(RewriteNotation(ordinary));
+}
+
+// The patterns match exactly as the standard greedy backtracking matcher with case ignored: every
+// match, left to right and without overlap, on texts made of the notation's characters.
+TEST(TextPattern, MatchesAsTheStandardMatcher) {
+  const std::string_view patterns[] = {
+      kProducts, kPowerBracketTest1, kPowerBracketTest2, kPowerPlain, kPowerBracketed, kRaised,
+      kBareArgument, kLoweredBase, kNaturalLog, kLastBase, kBracketProduct};
+  const std::string alphabet = "0123456789.eEpPiI^@()/-+*lLgGsincotpnaxX,\r\n ";
+  std::mt19937 random(20240611);
+  std::vector<std::string> texts = {"", "lg@2(8)", "sin^2(30)", "L1@2@3", "lg@1@0(100)",
+                                    "asin^20.5", "2PIe3.e(((", "Lx\n@2L@e", "cos^2(60)+sin^2(60)"};
+  for (int i = 0; i < 3000; ++i) {
+    std::string t(random() % 40, ' ');
+    for (char& c : t) c = alphabet[random() % alphabet.size()];
+    texts.push_back(t);
+  }
+  for (const std::string_view source : patterns) {
+    const TextPattern pattern(source);
+    const std::regex rx(std::string(source), std::regex::ECMAScript | std::regex::icase);
+    for (const std::string& t : texts) {
+      std::vector<std::string> expected;
+      for (auto it = std::sregex_iterator(t.begin(), t.end(), rx); it != std::sregex_iterator();
+           ++it) {
+        expected.push_back(it->str());
+      }
+      EXPECT_EQ(pattern.Matches(t), expected) << source << " on " << t;
+      EXPECT_EQ(pattern.Found(t), !expected.empty()) << source << " on " << t;
+    }
+  }
+}
+
+// A match as long as the text is found in time and memory proportional to the text.
+TEST(TextPattern, LongTexts) {
+  const TextPattern last_base(kLastBase);
+  std::string text = "L" + std::string(200000, 'x') + "@2";
+  EXPECT_EQ(last_base.Matches(text), std::vector<std::string>{text});
+  const TextPattern products(kProducts);
+  EXPECT_EQ(products.Matches(std::string(200000, '1')), std::vector<std::string>{});
 }
 
 }  // namespace
