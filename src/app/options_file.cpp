@@ -1,10 +1,10 @@
 #include "app/options_file.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <vector>
 
 #include "app/program.h"
+#include "platform/files.h"
 
 namespace zembrin {
 
@@ -27,13 +27,12 @@ std::vector<std::string> Fields(const std::string& text) {
 
 void OptionsFile::Read() {
   std::string text;
-  {
-    std::ifstream in(Path(), std::ios::binary);
-    if (in) {
-      std::stringstream all;
-      all << in.rdbuf();
-      text = all.str();
-    }
+  const FileContent content = ReadRegularFile(Path(), kMaxOptionsFileBytes);
+  if (content.bytes) {
+    text = *content.bytes;
+  } else if (content.problem != ReadProblem::kMissing) {
+    // The defaults stay; the file is left for the user to look at.
+    std::fprintf(stderr, "zembrin: %s not read: %s\n", Path().c_str(), content.why.c_str());
   }
   const std::vector<std::string> fields = Fields(text);
   auto field = [&](std::size_t n) -> const std::string* {
@@ -79,10 +78,13 @@ std::string OptionsFile::Line() const {
          DecimalText(f.Gradusi.ListIndex());
 }
 
-void OptionsFile::Write() {
-  std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
-  if (!out) return;
-  out << Line();
+bool OptionsFile::Write() {
+  const std::optional<std::string> failure = ReplaceFile(Path(), Line());
+  if (failure) {
+    std::fprintf(stderr, "zembrin: %s not saved, the file stays as it was: %s\n", Path().c_str(),
+                 failure->c_str());
+  }
+  return !failure;
 }
 
 }  // namespace zembrin

@@ -2,11 +2,15 @@
 // angle unit, read as the last step of the start-up and written as the last step of the exit.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace zembrin {
 
 class Program;
+
+// Far above the one short line the file holds.
+constexpr std::size_t kMaxOptionsFileBytes = 1u << 20;
 
 class OptionsFile {
  public:
@@ -14,10 +18,12 @@ class OptionsFile {
       : p_(program), folder_(std::move(folder)) {}
 
   std::string Path() const { return folder_ + "/Options.txt"; }
-  // Reads the file and applies it; a missing or unreadable file leaves the defaults.
+  // Reads the file and applies it; a missing or unreadable file leaves the defaults (a file that
+  // is there but cannot be read, is not a regular file or is too large is named on stderr).
   void Read();
-  // Writes the one line; a folder that cannot be written loses this run's settings.
-  void Write();
+  // Replaces the file by the one line; when that fails the old file stays as it was, the failure
+  // is named on stderr, and the result is false.
+  bool Write();
   // The line that Write writes.
   std::string Line() const;
 

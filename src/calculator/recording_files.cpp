@@ -1,9 +1,5 @@
 #include "calculator/recording_files.h"
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-
 #include "app/program.h"
 
 namespace zembrin {
@@ -11,27 +7,6 @@ namespace zembrin {
 namespace {
 constexpr int kClearedEntries = 1000;  // entries 0 to 1000
 }  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return std::nullopt;
-  std::string content;
-  std::array<char, 65536> buf{};
-  std::size_t n = 0;
-  while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) content.append(buf.data(), n);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return std::nullopt;
-  return content;
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
-}
 
 RecordingFiles::RecordingFiles(Program& program) : p_(program) {
   p_.form1.Command15.OnClick = [this] { Command15_Click(); };
@@ -54,10 +29,17 @@ void RecordingFiles::Command15_Click() {
     d->FileName = "";
     d->SetFilter("Text Files(*.txt)|*.txt");
     d->ShowSave();
-    if (!d->FileName.empty() && WriteWholeFile(d->FileName, f.Text2.Text())) {
-      f.Command15.Visible = false;
-      f.Changed();
-      dialogs->MessageBox("Вашето име за запис е: " + d->FileName, "rozerizi");
+    if (!d->FileName.empty()) {
+      const std::optional<std::string> failure = ReplaceFile(d->FileName, f.Text2.Text());
+      if (!failure) {
+        f.Command15.Visible = false;
+        f.Changed();
+        dialogs->MessageBox("Вашето име за запис е: " + d->FileName, "rozerizi");
+      } else {
+        dialogs->MessageBox("The recording could not be saved to " + d->FileName + " (" +
+                                *failure + "). A file of that name is left as it was.",
+                            "rozerizi");
+      }
     }
   }
   // Writing resumes fully, as "Start" does: no keys are captured while the watchers are off.
@@ -89,14 +71,18 @@ void RecordingFiles::Command16_Click() {
     d->SetFilter("Text Files (*.txt)|*.txt");
     d->ShowOpen();
     // A file that cannot be opened or read leaves memory, history and the recording as they
-    // are, and no message says that it was chosen.
-    const std::optional<std::string> content =
-        d->FileName.empty() ? std::nullopt : ReadWholeFile(d->FileName);
-    if (content) {
-      SkipFailure([&] { p_.clear_memory.Command14_Click(); });
-      f.Text2.SetText(*content);
-      dialogs->MessageBox("Вие избрахте файл: : " + d->FileName, "Rozerizi");
-      SkipFailure([&] { p_.replay.StapkaNapred(); });
+    // are, and a message names it.
+    if (!d->FileName.empty()) {
+      const FileContent content = ReadRegularFile(d->FileName, kMaxRecordingFileBytes);
+      if (content.bytes) {
+        SkipFailure([&] { p_.clear_memory.Command14_Click(); });
+        f.Text2.SetText(*content.bytes);
+        dialogs->MessageBox("Вие избрахте файл: : " + d->FileName, "Rozerizi");
+        SkipFailure([&] { p_.replay.StapkaNapred(); });
+      } else {
+        dialogs->MessageBox(
+            "The file " + d->FileName + " could not be read (" + content.why + ").", "Rozerizi");
+      }
     }
   }
   f.Command3.Visible = true;

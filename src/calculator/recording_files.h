@@ -1,23 +1,26 @@
 // The recording buttons: "Save" (Command15) writes the recording text of the last selection to a
 // file chosen in the Save dialog; "Open" (Command16) reads a chosen file back into the recording
 // text and parses it for the F2 replay. Files hold the text byte for byte: CR LF kept, no BOM.
+// A save replaces the file whole or not at all, and a file that cannot be saved or read is named
+// in a message.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "calculator/file_dialog.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 namespace zembrin {
 
 class Program;
 
-// The whole content of a file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
-// Creates or empties the file and writes `text`; false when that fails.
-bool WriteWholeFile(const std::string& path, const std::string& text);
+// The largest recording file that is opened: far above any selection's recording (10001 lines of
+// some twenty bytes).
+constexpr std::size_t kMaxRecordingFileBytes = 64u << 20;
 
 class RecordingFiles {
  public:

@@ -1,5 +1,6 @@
 #include "engine/copy_and_replay.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -76,15 +77,33 @@ void CopyAndReplay::Timer9_Timer() {
 
 void CopyAndReplay::StapkaNapred() {
   Form1& f = p_.form1;
-  Globals& g = p_.g;
   f.StoredCount = 0;
+  // The lines are read in place, and the recording text keeps what is left unread, also after a
+  // line that fails: the time is linear in the text however many lines it holds.
+  const std::string text = f.Text2.Text();
+  std::size_t at = 0;
+  auto keep_unread = [&] {
+    if (at > 0) f.Text2.SetText(text.substr(at));
+  };
+  try {
+    ParseLines(text, at);
+  } catch (const TickFailure&) {
+    keep_unread();
+    throw;
+  }
+  keep_unread();
+}
+
+void CopyAndReplay::ParseLines(const std::string& text, std::size_t& at) {
+  Form1& f = p_.form1;
+  Globals& g = p_.g;
+  const std::string_view all(text);
   for (int n = 0; n < kMaxRecordingLines; ++n) {
-    const std::string text = f.Text2.Text();
-    if (text.size() < 6) return;
-    const std::size_t end = text.find("\r\n");
-    if (end == std::string::npos) throw TickFailure("recording line without CR LF");
-    const std::string line = text.substr(0, end);
-    f.Text2.SetText(text.substr(end + 2));
+    if (all.size() - at < 6) return;
+    const std::size_t end = all.find("\r\n", at);
+    if (end == std::string_view::npos) throw TickFailure("recording line without CR LF");
+    const std::string_view line = all.substr(at, end - at);
+    at = end + 2;
     const std::vector<std::string> fields = SplitFields(line);
     // Stored in this order: a short line leaves what came before its missing field.
     g.CurX = CoordinateField(Field(fields, 1));

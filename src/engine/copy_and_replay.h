@@ -20,6 +20,8 @@ class CopyAndReplay {
   void StapkaNapred();
 
  private:
+  // The lines of `text` from `at` on; `at` follows every line taken, also the one that fails.
+  void ParseLines(const std::string& text, std::size_t& at);
   Program& p_;
 };
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "../engine/engine_fixture.h"
+#include "../file_faults.h"
 
 namespace zembrin {
 namespace {
@@ -96,6 +98,59 @@ TEST_F(OptionsFileTest, AFolderThatCannotBeWrittenLosesTheSettingsQuietly) {
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
   nowhere.Read();
   EXPECT_EQ(p.form1.Check1.Value(), 1);
+}
+
+// A write that fails part of the way through (a full disk) leaves the old file as it was, and
+// says so on standard error.
+TEST_F(OptionsFileTest, AFailedWriteKeepsTheOldFile) {
+  WriteFile("65|1|1013|0|||1|1");
+  p.form1.F8Key = "120";
+  StderrCapture err;
+  bool written = true;
+  {
+    FileSizeLimit limit(4);
+    written = options.Write();
+  }
+  const std::string said = err.Stop();
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile(), "65|1|1013|0|||1|1");
+  EXPECT_NE(said.find(options.Path()), std::string::npos) << said;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_TRUE(options.Write());
+  EXPECT_EQ(ReadFile(), options.Line());
+}
+
+// An options file that is a pipe, a device or too large is not read: the program starts with the
+// defaults at once and names the file on standard error. A missing file is the usual first start.
+TEST_F(OptionsFileTest, OnlyARegularFileOfReasonableSizeIsRead) {
+  const std::filesystem::path file = folder / "Options.txt";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    bool named;
+  } cases[] = {
+      {"pipe", [&] { ASSERT_TRUE(MakePipe(file.string())); }, true},
+      {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, true},
+      {"folder", [&] { std::filesystem::create_directory(file); }, true},
+      {"too large", [&] { WriteFile("65|1|1013|0|||0|0" + std::string(kMaxOptionsFileBytes, ' ')); },
+       true},
+      {"missing", [] {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file);
+    c.make();
+    p.form1.F8Key = "";
+    p.form1.Check1.SetValue(0);
+    StderrCapture err;
+    options.Read();
+    const std::string said = err.Stop();
+    EXPECT_EQ(p.form1.F8Key, "");
+    EXPECT_EQ(p.form1.Check1.Value(), 1);
+    EXPECT_EQ(said.find(options.Path()) != std::string::npos, c.named) << said;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "../engine/capture_fixture.h"
+#include "../file_faults.h"
 #include "calculator/file_dialog.h"
 
 namespace zembrin {
@@ -187,13 +188,28 @@ TEST_F(RecordingFilesTest, AFileThatCannotBeReadLeavesMemoryUntouched) {
   p.g.StoredKey[0] = "52";
   p.form1.StoredIndex = 3;
   const std::string recording = p.form1.Text2.Text();
-  for (const fs::path& path : {dir / "missing.txt", dir}) {
-    dialogs.answers = {path.string()};
+  ASSERT_TRUE(MakePipe((dir / "pipe.txt").string()));
+  fs::create_symlink("/dev/zero", dir / "zero.txt");
+  Put(dir / "huge.txt", std::string(kMaxRecordingFileBytes + 1, '1'));
+  const struct {
+    fs::path path;
+    const char* why;
+  } cases[] = {
+      {dir / "missing.txt", "No such file or directory"}, {dir, "not a regular file"},
+      {dir / "pipe.txt", "not a regular file"},           {dir / "zero.txt", "not a regular file"},
+      {dir / "huge.txt", "larger than 64 MB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    dialogs.messages.clear();
+    dialogs.answers = {c.path.string()};
     p.form1.Command16.Click();
     EXPECT_EQ(p.g.HistIndex, 3);
     EXPECT_EQ(p.form1.Text2.Text(), recording);
     EXPECT_EQ(p.form1.List1.ListCount(), 1);
-    EXPECT_TRUE(dialogs.messages.empty());
+    // The user is told which file could not be read, and why.
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Rozerizi: The file " + c.path.string() +
+                                                         " could not be read (" + c.why + ")."});
     // The stored recording is let go before the dialog, as a cancelled one does.
     EXPECT_EQ(p.g.StoredKey[0], "0");
     EXPECT_EQ(p.form1.StoredIndex, 0);
@@ -204,10 +220,16 @@ TEST_F(RecordingFilesTest, AFileThatCannotBeReadLeavesMemoryUntouched) {
 TEST_F(RecordingFilesTest, CancelledOrFailedSavesWriteNothingAndResumeWriting) {
   StartWriting();
   SelectThreeRecords();
-  dialogs.answers = {std::nullopt, (dir / "no such folder" / "x.txt").string()};
-  p.form1.Command15.Click();
+  const std::string nowhere = (dir / "no such folder" / "x.txt").string();
+  dialogs.answers = {std::nullopt, nowhere};
   p.form1.Command15.Click();
   EXPECT_TRUE(dialogs.messages.empty());
+  p.form1.Command15.Click();
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{"rozerizi: The recording could not be saved to " + nowhere +
+                                     " (No such file or directory). A file of that name is left "
+                                     "as it was."});
+  dialogs.messages.clear();
   EXPECT_TRUE(p.form1.Command15.Visible);
   EXPECT_FALSE(fs::exists(dir / "no such folder"));
   ExpectStarted();
@@ -219,6 +241,48 @@ TEST_F(RecordingFilesTest, CancelledOrFailedSavesWriteNothingAndResumeWriting) {
   EXPECT_EQ(Bytes(dir / "old.txt"), "");
   // Keys typed after a save are drawn on the board, and the board watch acts again.
   EXPECT_EQ(p.form1.ManualStop, 0);
+}
+
+// Saving onto an existing recording when the disk fills up part of the way through: the old
+// recording stays whole, the user is told, and "Save" stays offered.
+TEST_F(RecordingFilesTest, AFailedSaveKeepsTheOldFile) {
+  StartWriting();
+  SelectThreeRecords();
+  const fs::path file = dir / "lesson.txt";
+  Put(file, "52|1|2|0|0\r\n");
+  dialogs.answers = {file.string()};
+  {
+    FileSizeLimit limit(10);
+    p.form1.Command15.Click();
+  }
+  EXPECT_EQ(Bytes(file), "52|1|2|0|0\r\n");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].rfind("rozerizi: The recording could not be saved to " +
+                                          file.string() + " (",
+                                      0),
+            0u)
+      << dialogs.messages[0];
+  EXPECT_TRUE(p.form1.Command15.Visible);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  ExpectStarted();
+  dialogs.answers = {file.string()};
+  p.form1.Command15.Click();
+  EXPECT_EQ(Bytes(file), p.form1.Text2.Text());
+}
+
+// A recording of a million lines opens at once: the first 1001 are loaded and the rest stays
+// unread in the recording text.
+TEST_F(RecordingFilesTest, AVeryLongRecordingOpensAtOnce) {
+  std::string lines;
+  const std::string line = "52|612|388|0|0\r\n";
+  lines.reserve(line.size() * 1000000);
+  for (int i = 0; i < 1000000; ++i) lines += line;
+  Put(dir / "long.txt", lines);
+  dialogs.answers = {(dir / "long.txt").string()};
+  p.form1.Command16.Click();
+  EXPECT_EQ(p.form1.StoredCount, 1001);
+  EXPECT_EQ(p.form1.Text2.Text().size(), line.size() * (1000000 - 1001));
+  ExpectStarted();
 }
 
 TEST_F(RecordingFilesTest, F2ReplaysTheOpenedRecordingAtItsPlaces) {
