@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "palette/key_tables.h"
 #include "palette/palette_pictures.h"
+#include "platform/toolkit/characters.h"
 
 namespace zembrin {
 
@@ -121,7 +122,8 @@ void LimitsDialog::Stage(const std::string& code, const std::string& case_flag) 
 }
 
 void LimitsDialog::StageLimit(const std::string& text, bool lower) {
-  const std::string t = ReplacePi(text);
+  // Every character counts once, however many bytes it takes.
+  const std::vector<std::string> t = Characters(ReplacePi(text));
   const std::size_t n = t.size();
   if (n == 0) return;
   (lower ? program_.g.LowerLimitShiftX : program_.g.UpperLimitShiftX) =
@@ -129,7 +131,7 @@ void LimitsDialog::StageLimit(const std::string& text, bool lower) {
   Stage(DecimalText(first_marker_ + (lower ? 1 : 0)), "0");
   bool lowered = false;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::string ch(1, t[i]);
+    const std::string& ch = t[i];
     const std::optional<int> key_shift = KeyCodeOfChar(ch);
     if (!key_shift) continue;
     const std::string packed = DecimalText(*key_shift);
