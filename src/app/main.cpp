@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/program.h"
+#include "platform/folder_lock.h"
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_timer_host.h"
@@ -23,14 +24,23 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Numbers are read and written with "." whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
+  // One copy per folder: a second would take the same keys and write the same options.
+  const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  zembrin::FolderLock::Outcome lock_outcome{};
+  const auto folder_lock = zembrin::FolderLock::Take(folder, &lock_outcome);
+  if (lock_outcome == zembrin::FolderLock::Outcome::kHeldByOther) {
+    QMessageBox::information(nullptr, "Zembrin",
+                             "Zembrin is already running from this folder:\n" +
+                                 QString::fromStdString(folder));
+    return 1;
+  }
   QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
   QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
 
   zembrin::QtTimerHost timers;
   zembrin::QtWindowSystem windows;
   const zembrin::GlyphLibrary library = zembrin::BuildGlyphLibrary();
-  zembrin::Program program(*desktop, timers, library, &windows,
-                           QCoreApplication::applicationDirPath().toStdString());
+  zembrin::Program program(*desktop, timers, library, &windows, folder);
   timers.AfterTick = [&] { windows.SyncAll(); };
   zembrin::QtDialogs dialogs;
   program.recordings.dialogs = &dialogs;
