@@ -1,4 +1,5 @@
-// Arbitrary recording text through the recording parser StapkaNapred.
+// Arbitrary recording text through the recording parser StapkaNapred, on a program made afresh for
+// every input, so that a finding reproduces from its input alone.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,10 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zembrin;
-  static VirtualTimerHost host;
-  static SimDesktop desk{host};
+  // The stroke tables are fixed data, built once and never changed.
   static const GlyphLibrary library = BuildGlyphLibrary();
-  static Program program(desk, host, library);
+  VirtualTimerHost host;
+  SimDesktop desk{host};
+  Program program(desk, host, library);
   program.form1.Text2.SetText(std::string(reinterpret_cast<const char*>(data), size));
   SkipFailure([&] { program.replay.StapkaNapred(); });
   return 0;
