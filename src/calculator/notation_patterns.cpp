@@ -1,6 +1,8 @@
 #include "calculator/notation_patterns.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 namespace zembrin {
@@ -14,8 +16,8 @@ unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 // Case is ignored: a letter stands for both of its cases.
 void AddIgnoringCase(Chars& set, unsigned char c) {
   set.set(c);
-  if (c >= 'a' && c <= 'z') set.set(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'Z') set.set(c - 'A' + 'a');
+  if (c >= 'a' && c <= 'z') set.set(static_cast<std::size_t>(c - 'a' + 'A'));
+  if (c >= 'A' && c <= 'Z') set.set(static_cast<std::size_t>(c - 'A' + 'a'));
 }
 
 [[noreturn]] void Unreadable(std::string_view source) {
@@ -25,11 +27,15 @@ void AddIgnoringCase(Chars& set, unsigned char c) {
 }  // namespace
 
 struct TextPattern::Table {
+  // One block per alternative, written in full before it is read (no clearing needed):
+  // run(k)[p]: how many characters from p on belong to element k's class;
+  // last(k)[x]: the last position q <= x from which elements k and after can match, or -1.
   struct Alternative {
-    // run[k][p]: how many characters from p on belong to element k's class.
-    std::vector<std::vector<std::int32_t>> run;
-    // last[k][x]: the last position q <= x from which elements k and after can match, or -1.
-    std::vector<std::vector<std::int32_t>> last;
+    std::unique_ptr<std::int32_t[]> block;
+    std::size_t stride = 0;
+    std::size_t elements = 0;
+    std::int32_t* run(std::size_t k) const { return block.get() + k * stride; }
+    std::int32_t* last(std::size_t k) const { return block.get() + (elements + k) * stride; }
   };
   std::vector<Alternative> alternatives;
   std::size_t size = 0;
@@ -104,16 +110,29 @@ TextPattern::Table TextPattern::Build(std::string_view text) const {
   Table table;
   const std::size_t n = text.size();
   table.size = n;
+  Chars present;
+  for (const char c : text) present.set(Byte(c));
   for (const Sequence& seq : alternatives_) {
     Table::Alternative alt;
+    // An alternative with an element that no character of the text meets matches nowhere.
+    const bool possible = std::all_of(seq.begin(), seq.end(), [&](const Element& e) {
+      return (e.chars & present).any();
+    });
+    if (!possible) {
+      table.alternatives.push_back(std::move(alt));
+      continue;
+    }
     const std::size_t k_count = seq.size();
-    alt.run.assign(k_count, std::vector<std::int32_t>(n + 1, 0));
-    alt.last.assign(k_count + 1, std::vector<std::int32_t>(n + 1, -1));
-    for (std::size_t x = 0; x <= n; ++x) alt.last[k_count][x] = static_cast<std::int32_t>(x);
+    alt.stride = n + 1;
+    alt.elements = k_count;
+    alt.block.reset(new std::int32_t[(2 * k_count + 1) * alt.stride]);
+    std::int32_t* end_last = alt.last(k_count);
+    for (std::size_t x = 0; x <= n; ++x) end_last[x] = static_cast<std::int32_t>(x);
     for (std::size_t k = k_count; k-- > 0;) {
-      std::vector<std::int32_t>& run = alt.run[k];
-      const std::vector<std::int32_t>& after = alt.last[k + 1];
-      std::vector<std::int32_t>& last = alt.last[k];
+      std::int32_t* run = alt.run(k);
+      const std::int32_t* after = alt.last(k + 1);
+      std::int32_t* last = alt.last(k);
+      run[n] = 0;
       for (std::size_t p = n; p-- > 0;) run[p] = seq[k].chars.test(Byte(text[p])) ? run[p + 1] + 1 : 0;
       for (std::size_t p = 0; p <= n; ++p) {
         const auto here = static_cast<std::int32_t>(p);
@@ -133,11 +152,11 @@ TextPattern::Table TextPattern::Build(std::string_view text) const {
 std::size_t TextPattern::MatchAt(const Table& table, std::size_t start) const {
   for (std::size_t a = 0; a < alternatives_.size(); ++a) {
     const Table::Alternative& alt = table.alternatives[a];
-    if (alt.last[0][start] != static_cast<std::int32_t>(start)) continue;
+    if (!alt.block || alt.last(0)[start] != static_cast<std::int32_t>(start)) continue;
     std::size_t p = start;
     for (std::size_t k = 0; k < alternatives_[a].size(); ++k) {
       if (alternatives_[a][k].repeated) {
-        p = static_cast<std::size_t>(alt.last[k + 1][p + static_cast<std::size_t>(alt.run[k][p])]);
+        p = static_cast<std::size_t>(alt.last(k + 1)[p + static_cast<std::size_t>(alt.run(k)[p])]);
       } else {
         p += 1;
       }
@@ -165,7 +184,7 @@ std::vector<std::string> TextPattern::Matches(std::string_view text) const {
 bool TextPattern::Found(std::string_view text) const {
   const Table table = Build(text);
   for (const Table::Alternative& alt : table.alternatives) {
-    if (alt.last[0][table.size] >= 0) return true;
+    if (alt.block && alt.last(0)[table.size] >= 0) return true;
   }
   return false;
 }
