@@ -65,16 +65,16 @@ TEST_F(ProgramTest, StandsAtTheRightEdgeAndStartsWhenTheBoardComesToTheFront) {
   const std::string strokes = ::testing::TempDir() + "program_board_strokes.txt";
   const pid_t board_process = session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   WindowId board = 0;
-  ASSERT_TRUE(WaitFor([&] { return (board = FindTitle("Jam - Google")) != 0; }));
+  ASSERT_NE(board = session.WaitForWindowTitled(*desktop, "Jam - Google"), 0u);
   const pid_t program = session.Spawn({ZEMBRIN_PROGRAM});
   ASSERT_GT(program, 0);
   WindowId main = 0;
-  ASSERT_TRUE(WaitFor([&] { return (main = FindTitle("Zembrin")) != 0; }, std::chrono::seconds(10)));
+  ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
   // The main window: narrow, at the right edge, 500 twips from the top.
   XWindowAttributes attributes;
   Window child;
   int x = 0, y = 0;
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(session.WaitForWindows([&] {
     XGetWindowAttributes(desktop->display(), main, &attributes);
     XTranslateCoordinates(desktop->display(), main, attributes.root, 0, 0, &x, &y, &child);
     return attributes.width == 4545 / 15 && x + attributes.width >= 1280 - 2;
@@ -84,9 +84,39 @@ TEST_F(ProgramTest, StandsAtTheRightEdgeAndStartsWhenTheBoardComesToTheFront) {
   // The board comes to the front: within the board watch's second writing starts and the board
   // is maximised.
   desktop->ActivateWindow(board);
-  EXPECT_TRUE(WaitFor([&] { return Maximised(board); }, std::chrono::seconds(4)));
+  EXPECT_TRUE(session.WaitForWindows([&] { return Maximised(board); }));
   session.Kill(program);
   session.Kill(board_process);
+}
+
+// A second copy started from the folder of a running one says so in a message box and ends when
+// the box is closed; the first copy goes on.
+TEST_F(ProgramTest, ASecondCopyFromTheSameFolderSaysSoAndEnds) {
+  const pid_t first = session.Spawn({ZEMBRIN_PROGRAM});
+  ASSERT_GT(first, 0);
+  WindowId main = 0;
+  ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
+  const pid_t second = session.Spawn({ZEMBRIN_PROGRAM});
+  ASSERT_GT(second, 0);
+  WindowId box = 0;
+  ASSERT_TRUE(session.WaitForWindows([&] {
+    for (WindowId w : desktop->TopLevelWindows()) {
+      if (w != main && desktop->WindowTitle(w) == "Zembrin") box = w;
+    }
+    return box != 0;
+  }));
+  int status = 0;
+  EXPECT_EQ(waitpid(second, &status, WNOHANG), 0);  // waiting for the box to be closed
+  desktop->ActivateWindow(box);
+  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == box; }));
+  desktop->KeyDown(vk::kReturn);
+  desktop->KeyUp(vk::kReturn);
+  ASSERT_TRUE(WaitFor([&] { return waitpid(second, &status, WNOHANG) == second; }, kWindowDeadline));
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(desktop->WindowExists(main));
+  EXPECT_EQ(waitpid(first, &status, WNOHANG), 0);
+  session.Kill(first);
 }
 
 }  // namespace
