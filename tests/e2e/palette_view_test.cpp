@@ -66,11 +66,10 @@ TEST_F(PaletteViewTest, TheMainWindowShowsThePaletteWithItsPictures) {
   const std::string strokes = ::testing::TempDir() + "palette_view_strokes.txt";
   const pid_t board_process = session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   WindowId board = 0;
-  ASSERT_TRUE(WaitFor([&] { return (board = FindTitle("Jam - Google")) != 0; }));
+  ASSERT_NE(board = session.WaitForWindowTitled(*desktop, "Jam - Google"), 0u);
   const pid_t program = session.Spawn({ZEMBRIN_PROGRAM});
   WindowId main = 0;
-  ASSERT_TRUE(
-      WaitFor([&] { return (main = FindTitle("Zembrin")) != 0; }, std::chrono::seconds(10)));
+  ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
   // Writing starts with the board in front, and the start panel leaves the palette visible.
   desktop->ActivateWindow(board);
   for (const char* name : {"Command8", "Command18", "Command36", "Command59"}) {
@@ -104,12 +103,12 @@ TEST_F(PaletteViewTest, TheMainWindowShowsThePaletteWithItsPictures) {
     desktop->LeftButtonUp();
   };
   click(3840, 4800);
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(session.WaitForWindows([&] {
     XGetWindowAttributes(desktop->display(), static_cast<Window>(main), &a);
     return a.height == 11070 / 15;
   }));
   click(240, 5880 + 3120);
-  EXPECT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(session.WaitForWindows([&] {
     for (WindowId w : desktop->TopLevelWindows()) {
       XWindowAttributes s;
       if (XGetWindowAttributes(desktop->display(), static_cast<Window>(w), &s) != 0 &&

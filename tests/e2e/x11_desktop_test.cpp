@@ -72,11 +72,11 @@ TEST_F(X11DesktopTest, BoardWindowIsFoundActivatedAndDrawnOn) {
   const pid_t board = session.Spawn({ZEMBRIN_TEST_BOARD, strokes, "Lesson - Jam - Google"});
   ASSERT_GT(board, 0);
   WindowId w = 0;
-  ASSERT_TRUE(WaitFor([&] { return (w = FindTitle("Jam - Google")) != 0; }));
+  ASSERT_NE(w = session.WaitForWindowTitled(*desktop, "Jam - Google"), 0u);
   EXPECT_TRUE(desktop->WindowExists(w));
   EXPECT_TRUE(desktop->WindowEnabled(w));
   desktop->ActivateWindow(w);
-  EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == w; }));
+  EXPECT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == w; }));
   EXPECT_EQ(desktop->TopLevelWindows().front(), w);
   // A press, two moves and a release draw one stroke. The server merges motions that follow each
   // other unread, so each move is awaited, as the stroke players' 20 ms steps are.

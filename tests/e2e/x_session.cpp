@@ -1,10 +1,15 @@
 #include "x_session.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -66,14 +71,81 @@ XSession::XSession(int width, int height) {
   }
   display_ = ":" + number;
   setenv("DISPLAY", display_.c_str(), 1);
+  ::Display* watch = XOpenDisplay(display_.c_str());
+  if (watch == nullptr) {
+    error_ = "no connection to " + display_;
+    return;
+  }
+  watch_ = watch;
+  XSelectInput(watch, DefaultRootWindow(watch), PropertyChangeMask | SubstructureNotifyMask);
+  XFlush(watch);
   const pid_t wm = Start({"openbox", "--sm-disable"}, nullptr);
   if (wm > 0) children_.push_back(wm);
-  // Let the window manager take over the screen before windows appear.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The window manager runs once it manages a window: a small window of the session's own is
+  // mapped (again, while the manager is still starting and passes it over) until it is listed.
+  const Window root = DefaultRootWindow(watch);
+  const Atom client_list = XInternAtom(watch, "_NET_CLIENT_LIST", False);
+  auto listed = [&](Window w) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(watch, root, client_list, 0, 4096, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr) {
+      const auto* ids = reinterpret_cast<const unsigned long*>(data);
+      for (unsigned long i = 0; i < count; ++i) found = found || ids[i] == w;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+  };
+  const Window probe = XCreateSimpleWindow(watch, root, 0, 0, 1, 1, 0, 0, 0);
+  const auto end = std::chrono::steady_clock::now() + kWindowDeadline;
+  bool managed = false;
+  while (!managed && std::chrono::steady_clock::now() < end) {
+    XMapWindow(watch, probe);
+    XFlush(watch);
+    managed = WaitForWindows([&] { return listed(probe); }, std::chrono::milliseconds(500));
+    if (!managed) XUnmapWindow(watch, probe);
+  }
+  XDestroyWindow(watch, probe);
+  XFlush(watch);
+  if (!managed || !WaitForWindows([&] { return !listed(probe); })) {
+    error_ = "the window manager did not start";
+    return;
+  }
   ok_ = true;
 }
 
+bool XSession::WaitForWindows(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return WaitFor(done, limit);
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    // What has been heard so far is taken; the next change wakes the wait.
+    while (XPending(watch) > 0) {
+      XEvent event;
+      XNextEvent(watch, &event);
+    }
+    if (done()) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd fd{ConnectionNumber(watch), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 100)));
+  }
+}
+
+WindowId XSession::WaitForWindowTitled(Desktop& desktop, const std::string& part,
+                                       std::chrono::milliseconds limit) {
+  WindowId found = 0;
+  WaitForWindows([&] { return (found = FindWindowTitled(desktop, part)) != 0; }, limit);
+  return found;
+}
+
 XSession::~XSession() {
+  if (watch_ != nullptr) XCloseDisplay(static_cast<::Display*>(watch_));
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     kill(*it, SIGTERM);
     int status = 0;
@@ -104,17 +176,12 @@ WindowId FindWindowTitled(Desktop& desktop, const std::string& part) {
 std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std::string& strokes,
                                  ScreenPoint start) {
   session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
-  WindowId board = 0;
-  if (!WaitFor([&] { return (board = FindWindowTitled(desktop, "Jam - Google")) != 0; })) {
-    return "no board window";
-  }
+  const WindowId board = session.WaitForWindowTitled(desktop, "Jam - Google");
+  if (board == 0) return "no board window";
   session.Spawn({ZEMBRIN_PROGRAM});
-  if (!WaitFor([&] { return FindWindowTitled(desktop, "Zembrin") != 0; },
-               std::chrono::seconds(10))) {
-    return "no program window";
-  }
+  if (session.WaitForWindowTitled(desktop, "Zembrin") == 0) return "no program window";
   desktop.ActivateWindow(board);
-  if (!WaitFor([&] { return desktop.ForegroundWindow() == board; })) {
+  if (!session.WaitForWindows([&] { return desktop.ForegroundWindow() == board; })) {
     return "the board did not come to the front";
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the board watch starts writing

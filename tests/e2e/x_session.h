@@ -13,6 +13,10 @@
 
 namespace zembrin {
 
+// How long a window may take to appear or come to the front: generous, for a loaded machine. The
+// waits end as soon as the window is there.
+inline constexpr std::chrono::milliseconds kWindowDeadline = std::chrono::seconds(60);
+
 class XSession {
  public:
   // Starts Xvfb (width x height) and openbox and points DISPLAY at them.
@@ -29,7 +33,19 @@ class XSession {
   pid_t Spawn(const std::vector<std::string>& argv);
   void Kill(pid_t pid);
 
+  // Waits until `done` holds. It is checked whenever the window manager announces a change of the
+  // windows (one listed or gone, mapped, activated, a root property changed) and at least every
+  // 100 ms; false when `limit` passes first.
+  bool WaitForWindows(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = kWindowDeadline);
+  // The first top-level window, front to back, whose title contains `part`, as soon as there is
+  // one; 0 when none came within `limit`.
+  WindowId WaitForWindowTitled(Desktop& desktop, const std::string& part,
+                               std::chrono::milliseconds limit = kWindowDeadline);
+
  private:
+  // A connection of the session's own that hears the root window's changes.
+  void* watch_ = nullptr;
   bool ok_ = false;
   std::string display_;
   std::string error_;
