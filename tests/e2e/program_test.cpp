@@ -96,7 +96,17 @@ TEST_F(ProgramTest, ASecondCopyFromTheSameFolderSaysSoAndEnds) {
   ASSERT_GT(first, 0);
   WindowId main = 0;
   ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
+  // The second copy ends through the system's D-Bus library, which keeps a buffer to the end of
+  // the process: under the leak checker it would end by the checker, not by its own exit code.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string saved = asan != nullptr ? asan : "";
+  setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
   const pid_t second = session.Spawn({ZEMBRIN_PROGRAM});
+  if (asan != nullptr) {
+    setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
+  }
   ASSERT_GT(second, 0);
   WindowId box = 0;
   ASSERT_TRUE(session.WaitForWindows([&] {
