@@ -137,6 +137,30 @@ bool XSession::WaitForWindows(const std::function<bool()>& done, std::chrono::mi
   }
 }
 
+bool XSession::Maximised(WindowId window) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  // A window that is gone meanwhile reads as not maximised.
+  XErrorHandler previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  if (XGetWindowProperty(watch, static_cast<Window>(window),
+                         XInternAtom(watch, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    const Atom wanted = XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
+  }
+  if (data != nullptr) XFree(data);
+  XSync(watch, False);
+  XSetErrorHandler(previous);
+  return found;
+}
+
 WindowId XSession::WaitForWindowTitled(Desktop& desktop, const std::string& part,
                                        std::chrono::milliseconds limit) {
   WindowId found = 0;
@@ -184,7 +208,10 @@ std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std:
   if (!session.WaitForWindows([&] { return desktop.ForegroundWindow() == board; })) {
     return "the board did not come to the front";
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the board watch starts writing
+  // The board watch starts writing within its second, and maximises the board as it does.
+  if (!session.WaitForWindows([&] { return session.Maximised(board); })) {
+    return "writing did not start";
+  }
   desktop.SetCursorPos(start.x, start.y);
   ScreenPoint p;
   if (!WaitFor([&] { return desktop.GetCursorPos(p) && p == start; })) {

@@ -42,6 +42,8 @@ class XSession {
   // one; 0 when none came within `limit`.
   WindowId WaitForWindowTitled(Desktop& desktop, const std::string& part,
                                std::chrono::milliseconds limit = kWindowDeadline);
+  // Whether the window manager shows `window` maximised.
+  bool Maximised(WindowId window);
 
  private:
   // A connection of the session's own that hears the root window's changes.
