@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/toolkit/revision.h"
+
 namespace zembrin {
 
 // The script engine's error numbers that the calculator tells apart; every other failure (a
@@ -54,7 +56,7 @@ class MathObject {
   // True while the angle unit is degrees (the angle-unit list's index is 1).
   std::function<bool()> Degrees;
   // Where the members write the MathErrorCode; nothing is written while it is null.
-  std::string* code_sink = nullptr;
+  Shown<std::string>* code_sink = nullptr;
 
   void set_constants();
   void set_variable(double value);

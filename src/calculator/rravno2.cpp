@@ -69,8 +69,8 @@ void Calculator::RRavno2() {
   ReplaceAll(t, "cos", "MCOS");
   ReplaceAll(t, "tg", "MTAN");
   const int unit = gradusi_.ListIndex();
-  const bool degrees = unit >= 0 && static_cast<std::size_t>(unit) < gradusi_.Items.size() &&
-                       gradusi_.Items[static_cast<std::size_t>(unit)] == "deg";
+  const bool degrees = unit >= 0 && static_cast<std::size_t>(unit) < gradusi_.Items->size() &&
+                       gradusi_.Items.get()[static_cast<std::size_t>(unit)] == "deg";
   if (degrees) {
     ReplaceAll(t, "ATN", "(180/pi)*ATAN");
     ReplaceAll(t, "ACN", "(180/pi)*ACOS");

@@ -135,7 +135,7 @@ TEST_F(QueueDispatcherTest, FeedsThePressedKeyDisplayOnlyWhenItIsOpenAndVisible)
   EXPECT_EQ(p.form3.Top(), 1900 * 15 + 800);
   EXPECT_EQ(p.form3.Text1.Text(), "1");
   EXPECT_EQ(p.form3.Text2.Text(), "1");
-  EXPECT_EQ(p.form3.Picture2.picture.key, "palette 1013");
+  EXPECT_EQ(p.form3.Picture2.picture->key, "palette 1013");
   EXPECT_EQ(writer.written.back(), "L1");
   // Hidden: left alone.
   p.form3.Hide();

@@ -62,11 +62,11 @@ TEST_F(FKeysTest, F9AndF10TakeTheCurrentItemAndShowItsNameOrPicture) {
         EXPECT_TRUE(label.Visible);
         EXPECT_EQ(label.Caption, k.name);
         EXPECT_FALSE(image.visible);
-        EXPECT_TRUE(image.picture.Empty());
+        EXPECT_TRUE(image.picture->Empty());
       } else {
         EXPECT_FALSE(label.Visible);
         EXPECT_TRUE(image.visible);
-        EXPECT_EQ(image.picture.key, k.picture);
+        EXPECT_EQ(image.picture->key, k.picture);
       }
       // The cursor is back on the pen and the board click waits for the confirmer.
       EXPECT_EQ(desk.Cursor(), (ScreenPoint{p.g.CurX, p.g.CurY}));
@@ -123,7 +123,7 @@ TEST_F(FKeysTest, F8AutoAssignmentFollowsTheCurrentItemButKeepsWhatWritesNothing
     EXPECT_EQ(f.F8Key, c.f8);
     EXPECT_EQ(p.g.BigOperatorKind, 0);
     if (c.picture != nullptr) {
-      EXPECT_EQ(f.Palette.Image4.picture.key, c.picture);
+      EXPECT_EQ(f.Palette.Image4.picture->key, c.picture);
       EXPECT_TRUE(f.Palette.Image4.visible);
     }
     f.Palette.Image4 = PictureBox();
@@ -135,12 +135,12 @@ TEST_F(FKeysTest, StartUpShowsTheAssignmentsOfTheOptionsFile) {
   StartProgram();
   const PaletteControls& c = p.form1.Palette;
   EXPECT_EQ(p.form1.F8Key, "1057");
-  EXPECT_EQ(c.Image4.picture.key, "palette:1057");
+  EXPECT_EQ(c.Image4.picture->key, "palette:1057");
   EXPECT_TRUE(c.Image4.visible);
   EXPECT_EQ(c.Label8.Caption, "A");
   EXPECT_TRUE(c.Label8.Visible);
-  EXPECT_EQ(c.Image7.picture.key, "palette:1020");
-  EXPECT_EQ(p.form1.Picture2.picture.key, "palette:1020");
+  EXPECT_EQ(c.Image7.picture->key, "palette:1020");
+  EXPECT_EQ(p.form1.Picture2.picture->key, "palette:1020");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(LimitsTest, AnIntegralWithLimitsIsWrittenAndEndsOnF8) {
   host.Advance(10000);
   EXPECT_EQ(f.List1.ListIndex(), f.List1.ListCount() - 1);
   EXPECT_EQ(f.F8Key, "1057");
-  EXPECT_EQ(f.Palette.Image4.picture.key, "palette:1057");
+  EXPECT_EQ(f.Palette.Image4.picture->key, "palette:1057");
   EXPECT_EQ(p.g.BigOperatorKind, 0);
   // The pen ends to the right of the sign, on its line, in normal size.
   EXPECT_EQ(p.g.CurX, pen.x + 20);

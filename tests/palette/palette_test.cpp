@@ -19,14 +19,14 @@ TEST_F(PaletteTest, ButtonsStandOnTheGridWithTheirOwnDrawnPictures) {
     EXPECT_EQ((b.Left - 240) % 600, 0);
     EXPECT_EQ((b.Top - 1200) % 600, 0);
     places.insert({b.Left, b.Top});
-    EXPECT_EQ(b.picture.key, Key(e.code));
-    EXPECT_EQ(b.picture.width, e.width);
-    EXPECT_EQ(b.picture.height, e.height);
+    EXPECT_EQ(b.picture->key, Key(e.code));
+    EXPECT_EQ(b.picture->width, e.width);
+    EXPECT_EQ(b.picture->height, e.height);
     // Something is drawn, and not everything.
-    const auto black = std::count(b.picture.pixels.begin(), b.picture.pixels.end(), 0xFF000000u);
+    const auto black = std::count(b.picture->pixels.begin(), b.picture->pixels.end(), 0xFF000000u);
     EXPECT_GT(black, 10);
     EXPECT_LT(black, e.width * e.height / 2);
-    keys.insert(b.picture.key);
+    keys.insert(b.picture->key);
   }
   EXPECT_EQ(keys.size(), 46u);
   EXPECT_EQ(places.size(), 46u);
@@ -51,7 +51,7 @@ TEST_F(PaletteTest, TwoClicksBeforeTheConfirmerQueueOnlyTheSecond) {
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{p.g.CurX, p.g.CurY}));
   host.Advance(200);
   ButtonOf(1013).Click();
-  EXPECT_EQ(p.form1.Picture2.picture.key, Key(1013));
+  EXPECT_EQ(p.form1.Picture2.picture->key, Key(1013));
   host.Advance(300);
   // The first tick is 500 ms after the first click: the cursor rests on the pen.
   EXPECT_EQ(QueueFrom(before), "1013/0");
@@ -59,7 +59,7 @@ TEST_F(PaletteTest, TwoClicksBeforeTheConfirmerQueueOnlyTheSecond) {
   host.Advance(5000);
   EXPECT_EQ(QueueFrom(before), "1013/0");
   EXPECT_EQ(p.form1.F8Key, "1013");
-  EXPECT_EQ(p.form1.Palette.Image4.picture.key, Key(1013));
+  EXPECT_EQ(p.form1.Palette.Image4.picture->key, Key(1013));
   EXPECT_TRUE(p.form1.Palette.Image4.visible);
   EXPECT_FALSE(p.form1.Palette.Label7.Visible);
 }
@@ -162,7 +162,7 @@ TEST_F(PaletteTest, SmeniKartinkaFindsAButtonsPictureByItsCode) {
     SCOPED_TRACE(c.code);
     p.form1.Picture2.picture = Picture{"before", 0, 0, {}};
     p.palette->SmeniKartinka(c.code);
-    EXPECT_EQ(p.form1.Picture2.picture.key, c.key ? c.key : "before");
+    EXPECT_EQ(p.form1.Picture2.picture->key, c.key ? c.key : "before");
   }
 }
 

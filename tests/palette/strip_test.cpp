@@ -72,7 +72,7 @@ TEST_F(StripTest, TheLineDescribesTheItemWithItsPrefixesAndFitsItsWidth) {
     } else {
       EXPECT_FALSE(s.Label7.Visible);
       EXPECT_TRUE(s.Image4.visible);
-      EXPECT_EQ(s.Image4.picture.key, "palette:1013");
+      EXPECT_EQ(s.Image4.picture->key, "palette:1013");
       // The strip covers its picture, whatever caption the label holds.
       EXPECT_EQ(s.Width(),
                 std::max(s.Label7.Left + s.Label7.Width, s.Image4.Left + s.Image4.Width) + 100);
@@ -91,7 +91,7 @@ TEST_F(StripTest, TheDispatcherFeedsEachItemAndProgramActionsReadAsOne) {
   const ScreenPoint pen{p.g.CurX, p.g.CurY};
   host.Advance(520);
   EXPECT_EQ(s.Text1.Text(), "1026");
-  EXPECT_EQ(s.Image4.picture.key, "palette:1026");
+  EXPECT_EQ(s.Image4.picture->key, "palette:1026");
   EXPECT_TRUE(s.Image4.visible);
   EXPECT_EQ(s.Left(), pen.x * 15);
   EXPECT_EQ(s.Top(), pen.y * 15 + 800);

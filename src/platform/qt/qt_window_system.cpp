@@ -82,7 +82,8 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FormWindow::UpdateSeeThroughMask() {
-  if (form_.BackColor() != kSeeThroughKey || !isVisible()) return;
+  if (!mask_outdated_ || form_.BackColor() != kSeeThroughKey || !isVisible()) return;
+  mask_outdated_ = false;
   // A shape mask of everything that is not pure red: no compositor is needed, and clicks pass
   // through the red parts.
   QImage image(size(), QImage::Format_ARGB32);
@@ -178,7 +179,7 @@ void FormWindow::Build() {
       case ControlKind::List: {
         auto* model = static_cast<OptionList*>(entry.control);
         auto* list = new QComboBox(parent);
-        for (const std::string& item : model->Items) list->addItem(Text(item));
+        for (const std::string& item : model->Items.get()) list->addItem(Text(item));
         QObject::connect(list, &QComboBox::activated, this, [this, model](int index) {
           model->SetListIndex(index);
           if (after_event_) after_event_();
@@ -193,11 +194,12 @@ void FormWindow::Build() {
     widget->setObjectName(Text(entry.name));
     widget->raise();
     widgets_[entry.control] = widget;
+    views_.push_back(widget);
+    applied_.push_back(kNeverApplied);
   }
 }
 
-void FormWindow::Sync() {
-  syncing_ = true;
+void FormWindow::ApplyWindow() {
   setWindowTitle(Text(form_.Caption));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ColourOf(form_.BackColor()));
@@ -208,102 +210,25 @@ void FormWindow::Sync() {
     topmost_ = form_.Topmost();
     setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
   }
-  for (const ControlEntry& entry : form_.Controls()) {
-    QWidget* widget = widgets_[entry.control];
-    switch (entry.kind) {
-      case ControlKind::Button: {
-        const auto* b = static_cast<const Button*>(entry.control);
-        auto* button = static_cast<QPushButton*>(widget);
-        button->setText(Text(b->Caption));
-        // Pictures compare by their key: a button's icon and style are set again only when
-        // they change.
-        const QString key = Text(b->picture.key);
-        if (button->property("pictureKey").toString() != key || key.isEmpty()) {
-          const QPixmap pixmap = PixmapOf(b->picture);
-          button->setIcon(QIcon(pixmap));
-          if (!pixmap.isNull()) button->setIconSize(pixmap.size());
-          button->setProperty("pictureKey", key);
-        }
-        Place(button, b->Left, b->Top, b->Width, b->Height);
-        const QColor c = ColourOf(b->BackColor);
-        const QString style = QString("QPushButton { background-color: %1; font-size: %2pt; %3 }")
-                                  .arg(c.name())
-                                  .arg(b->FontSize)
-                                  .arg(b->Bold ? "font-weight: bold;" : "");
-        if (button->styleSheet() != style) button->setStyleSheet(style);
-        button->setVisible(b->Visible);
-        break;
-      }
-      case ControlKind::Label: {
-        const auto* l = static_cast<const Label*>(entry.control);
-        auto* label = static_cast<QLabel*>(widget);
-        label->setText(Text(l->Caption));
-        label->setWordWrap(true);
-        Place(label, l->Left, l->Top, l->Width, l->Height);
-        label->setStyleSheet(QString("QLabel { color: %1; font-size: %2pt; %3 }")
-                                 .arg(ColourOf(l->ForeColor).name())
-                                 .arg(l->FontSize)
-                                 .arg(l->Bold ? "font-weight: bold;" : ""));
-        label->setVisible(l->Visible);
-        break;
-      }
-      case ControlKind::Frame: {
-        const auto* f = static_cast<const Frame*>(entry.control);
-        QPalette p = widget->palette();
-        p.setColor(QPalette::Window, ColourOf(f->BackColor));
-        widget->setPalette(p);
-        Place(widget, f->Left, f->Top, f->Width, f->Height);
-        widget->setVisible(f->Visible);
-        break;
-      }
-      case ControlKind::Option: {
-        const auto* o = static_cast<const OptionButton*>(entry.control);
-        auto* option = static_cast<QRadioButton*>(widget);
-        option->setText(Text(o->Caption));
-        option->setChecked(o->Value());
-        Place(option, o->Left, o->Top, o->Width, o->Height);
-        break;
-      }
-      case ControlKind::Text: {
-        const auto* t = static_cast<const TextBox*>(entry.control);
-        const QString text = Text(t->Text());
-        if (t->MultiLine) {
-          auto* edit = static_cast<QPlainTextEdit*>(widget);
-          if (edit->toPlainText() != text) edit->setPlainText(text);
-        } else {
-          auto* edit = static_cast<QLineEdit*>(widget);
-          if (edit->text() != text) edit->setText(text);
-        }
-        Place(widget, t->Left, t->Top, t->Width, t->Height);
-        widget->setVisible(t->Visible);
-        break;
-      }
-      case ControlKind::Check: {
-        const auto* c = static_cast<const CheckBox*>(entry.control);
-        auto* check = static_cast<QCheckBox*>(widget);
-        check->setText(Text(c->Caption));
-        check->setChecked(c->Value() == 1);
-        Place(check, c->Left, c->Top, c->Width, c->Height);
-        check->setVisible(c->Visible);
-        break;
-      }
-      case ControlKind::List: {
-        const auto* l = static_cast<const OptionList*>(entry.control);
-        auto* list = static_cast<QComboBox*>(widget);
-        list->setCurrentIndex(l->ListIndex());
-        Place(list, l->Left, l->Top, l->Width, l->Height);
-        list->setVisible(l->Visible);
-        break;
-      }
-      case ControlKind::Picture: {
-        const auto* pb = static_cast<const PictureBox*>(entry.control);
-        auto* label = static_cast<QLabel*>(widget);
-        label->setPixmap(PixmapOf(pb->picture));
-        Place(label, pb->Left, pb->Top, pb->Width, pb->Height);
-        label->setVisible(pb->visible);
-        break;
-      }
-    }
+}
+
+void FormWindow::Sync() {
+  syncing_ = true;
+  bool changed = false;
+  // Only what changed since the last sync is applied: the window itself, then each control.
+  const Revision window_revision = form_.Revised();
+  if (window_revision != window_applied_) {
+    window_applied_ = window_revision;
+    ApplyWindow();
+    changed = true;
+  }
+  const std::vector<ControlEntry>& entries = form_.Controls();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Revision revision = RevisionOf(entries[i]);
+    if (revision == applied_[i]) continue;
+    applied_[i] = revision;
+    Apply(entries[i], views_[i]);
+    changed = true;
   }
   const bool minimised = form_.State() == WindowState::Minimized;
   if (form_.Visible()) {
@@ -315,6 +240,7 @@ void FormWindow::Sync() {
   } else if (isVisible()) {
     hide();
   }
+  if (changed) mask_outdated_ = true;
   UpdateSeeThroughMask();
   // The window moves the keyboard focus to the control it names, once each time it names one.
   const void* focused = form_.Visible() ? form_.FocusedControl() : nullptr;
@@ -327,6 +253,103 @@ void FormWindow::Sync() {
     }
   }
   syncing_ = false;
+}
+
+void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
+  switch (entry.kind) {
+    case ControlKind::Button: {
+      const auto* b = static_cast<const Button*>(entry.control);
+      auto* button = static_cast<QPushButton*>(widget);
+      button->setText(Text(b->Caption));
+      // Pictures compare by their key: a button's icon and style are set again only when
+      // they change.
+      const QString key = Text(b->picture->key);
+      if (button->property("pictureKey").toString() != key || key.isEmpty()) {
+        const QPixmap pixmap = PixmapOf(b->picture);
+        button->setIcon(QIcon(pixmap));
+        if (!pixmap.isNull()) button->setIconSize(pixmap.size());
+        button->setProperty("pictureKey", key);
+      }
+      Place(button, b->Left, b->Top, b->Width, b->Height);
+      const QColor c = ColourOf(b->BackColor);
+      const QString style = QString("QPushButton { background-color: %1; font-size: %2pt; %3 }")
+                                .arg(c.name())
+                                .arg(b->FontSize)
+                                .arg(b->Bold ? "font-weight: bold;" : "");
+      if (button->styleSheet() != style) button->setStyleSheet(style);
+      button->setVisible(b->Visible);
+      break;
+    }
+    case ControlKind::Label: {
+      const auto* l = static_cast<const Label*>(entry.control);
+      auto* label = static_cast<QLabel*>(widget);
+      label->setText(Text(l->Caption));
+      label->setWordWrap(true);
+      Place(label, l->Left, l->Top, l->Width, l->Height);
+      label->setStyleSheet(QString("QLabel { color: %1; font-size: %2pt; %3 }")
+                               .arg(ColourOf(l->ForeColor).name())
+                               .arg(l->FontSize)
+                               .arg(l->Bold ? "font-weight: bold;" : ""));
+      label->setVisible(l->Visible);
+      break;
+    }
+    case ControlKind::Frame: {
+      const auto* f = static_cast<const Frame*>(entry.control);
+      QPalette p = widget->palette();
+      p.setColor(QPalette::Window, ColourOf(f->BackColor));
+      widget->setPalette(p);
+      Place(widget, f->Left, f->Top, f->Width, f->Height);
+      widget->setVisible(f->Visible);
+      break;
+    }
+    case ControlKind::Option: {
+      const auto* o = static_cast<const OptionButton*>(entry.control);
+      auto* option = static_cast<QRadioButton*>(widget);
+      option->setText(Text(o->Caption));
+      option->setChecked(o->Value());
+      Place(option, o->Left, o->Top, o->Width, o->Height);
+      break;
+    }
+    case ControlKind::Text: {
+      const auto* t = static_cast<const TextBox*>(entry.control);
+      const QString text = Text(t->Text());
+      if (t->MultiLine) {
+        auto* edit = static_cast<QPlainTextEdit*>(widget);
+        if (edit->toPlainText() != text) edit->setPlainText(text);
+      } else {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        if (edit->text() != text) edit->setText(text);
+      }
+      Place(widget, t->Left, t->Top, t->Width, t->Height);
+      widget->setVisible(t->Visible);
+      break;
+    }
+    case ControlKind::Check: {
+      const auto* c = static_cast<const CheckBox*>(entry.control);
+      auto* check = static_cast<QCheckBox*>(widget);
+      check->setText(Text(c->Caption));
+      check->setChecked(c->Value() == 1);
+      Place(check, c->Left, c->Top, c->Width, c->Height);
+      check->setVisible(c->Visible);
+      break;
+    }
+    case ControlKind::List: {
+      const auto* l = static_cast<const OptionList*>(entry.control);
+      auto* list = static_cast<QComboBox*>(widget);
+      list->setCurrentIndex(l->ListIndex());
+      Place(list, l->Left, l->Top, l->Width, l->Height);
+      list->setVisible(l->Visible);
+      break;
+    }
+    case ControlKind::Picture: {
+      const auto* pb = static_cast<const PictureBox*>(entry.control);
+      auto* label = static_cast<QLabel*>(widget);
+      label->setPixmap(PixmapOf(pb->picture));
+      Place(label, pb->Left, pb->Top, pb->Width, pb->Height);
+      label->setVisible(pb->visible);
+      break;
+    }
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/window_system.h"
@@ -29,6 +30,9 @@ class FormWindow : public QWidget {
 
  private:
   void Build();
+  // Applies the window's own properties, and one control's.
+  void ApplyWindow();
+  void Apply(const ControlEntry& entry, QWidget* widget);
   QWidget* ParentOf(const ControlEntry& entry);
   // Pure red (the program's colour value 255) is see-through on a window with that back colour.
   static constexpr std::uint32_t kSeeThroughKey = 0x0000FF;
@@ -37,6 +41,13 @@ class FormWindow : public QWidget {
   Form& form_;
   std::function<void()> after_event_;
   std::map<const void*, QWidget*> widgets_;
+  // In the order of the form's controls: each one's widget and the revision it last showed.
+  static constexpr Revision kNeverApplied = ~Revision{0};
+  std::vector<QWidget*> views_;
+  std::vector<Revision> applied_;
+  Revision window_applied_ = kNeverApplied;
+  // The see-through mask is built again only after something shown has changed.
+  bool mask_outdated_ = true;
   bool syncing_ = false;
   bool topmost_ = false;
   bool closing_from_model_ = false;

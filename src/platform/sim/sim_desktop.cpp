@@ -246,7 +246,7 @@ bool SimDesktop::IsMaximized(WindowId window) const {
 }
 
 WindowId SimDesktop::FormOpened(Form& form) {
-  return AddWindow(form.Caption.empty() ? form.Name() : form.Caption,
+  return AddWindow(form.Caption->empty() ? form.Name() : form.Caption.get(),
                    ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
                               form.Width() / kTwipsPerPixel, form.Height() / kTwipsPerPixel});
 }
@@ -255,7 +255,7 @@ void SimDesktop::FormClosed(Form& form) { RemoveWindow(form.Handle()); }
 
 void SimDesktop::FormChanged(Form& form) {
   if (Window* w = Find(form.Handle())) {
-    w->title = form.Caption.empty() ? form.Name() : form.Caption;
+    w->title = form.Caption->empty() ? form.Name() : form.Caption.get();
     w->rect = ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
                          form.Width() / kTwipsPerPixel, form.Height() / kTwipsPerPixel};
   }

@@ -1,5 +1,7 @@
 #include "platform/toolkit/controls.h"
 
+#include <algorithm>
+
 #include "platform/toolkit/failure.h"
 
 namespace zembrin {
@@ -45,6 +47,52 @@ void OptionButton::SetValue(bool v) {
     }
   }
   if (v && OnClick) OnClick();
+}
+
+Revision TextBox::Revised() const {
+  return std::max({text_.revision(), Visible.revision(), Locked.revision(), Alignment.revision(),
+                   FontSize.revision(), Bold.revision(), BackColor.revision(), Left.revision(),
+                   Top.revision(), Width.revision(), Height.revision()});
+}
+
+Revision OptionButton::Revised() const {
+  return std::max({value_.revision(), Caption.revision(), ForeColor.revision(), Left.revision(),
+                   Top.revision(), Width.revision(), Height.revision()});
+}
+
+Revision CheckBox::Revised() const {
+  return std::max({value_.revision(), Caption.revision(), Visible.revision(),
+                   BackColor.revision(), Left.revision(), Top.revision(), Width.revision(),
+                   Height.revision()});
+}
+
+Revision OptionList::Revised() const {
+  return std::max({index_.revision(), Items.revision(), Visible.revision(), BackColor.revision(),
+                   Left.revision(), Top.revision(), Width.revision(), Height.revision()});
+}
+
+Revision Button::Revised() const {
+  return std::max({Caption.revision(), Visible.revision(), BackColor.revision(), Left.revision(),
+                   Top.revision(), Width.revision(), Height.revision(), FontSize.revision(),
+                   Bold.revision(), picture.revision()});
+}
+
+Revision Frame::Revised() const {
+  return std::max({Visible.revision(), BackColor.revision(), Filled.revision(),
+                   BorderColor.revision(), BorderWidth.revision(), Left.revision(),
+                   Top.revision(), Width.revision(), Height.revision()});
+}
+
+Revision Label::Revised() const {
+  return std::max({Caption.revision(), Visible.revision(), ForeColor.revision(),
+                   Opaque.revision(), BackColor.revision(), Alignment.revision(),
+                   AutoSize.revision(), Left.revision(), Top.revision(), Width.revision(),
+                   Height.revision(), FontSize.revision(), Bold.revision()});
+}
+
+Revision PictureBox::Revised() const {
+  return std::max({picture.revision(), visible.revision(), Stretch.revision(), Left.revision(),
+                   Top.revision(), Width.revision(), Height.revision()});
 }
 
 }  // namespace zembrin

@@ -7,17 +7,35 @@
 #include <string>
 #include <vector>
 
+#include "platform/toolkit/revision.h"
+
 namespace zembrin {
+
+// Colours as the program writes them: 0x00BBGGRR.
+constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return r | (g << 8) | (b << 16);
+}
+
+// How a text lines up in its control.
+enum class Align { Left, Right, Center };
 
 // A text box: writing a different text runs the change handler at once, inside the write; writing
 // the text it already holds does nothing.
 class TextBox {
  public:
   explicit TextBox(std::string text = "") : text_(std::move(text)) {}
-  bool Visible = true;
+  Shown<bool> Visible = true;
   bool MultiLine = false;
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  // A locked box shows its text but takes no typing.
+  Shown<bool> Locked = false;
+  Shown<Align> Alignment = Align::Left;
+  Shown<double> FontSize = 9;  // points
+  Shown<bool> Bold = false;
+  Shown<std::uint32_t> BackColor = Rgb(255, 255, 255);
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   const std::string& Text() const { return text_; }
+  // The highest revision of what the box shows.
+  Revision Revised() const;
   void SetText(const std::string& text);
   std::function<void()> OnChange;
   // A key pressed while the box has the focus (the real window reports Enter, 13).
@@ -25,7 +43,7 @@ class TextBox {
   std::function<void()> OnClick;
 
  private:
-  std::string text_;
+  Shown<std::string> text_;
 };
 
 // A list box: items and a current index, -1 when there is none.
@@ -54,13 +72,15 @@ class OptionButton {
  public:
   bool Value() const { return value_; }
   void SetValue(bool v);
-  std::string Caption;
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Shown<std::string> Caption;
+  Shown<std::uint32_t> ForeColor = Rgb(0, 0, 0);
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   std::function<void()> OnClick;
   void JoinGroup(std::vector<OptionButton*>* group) { group_ = group; }
+  Revision Revised() const;
 
  private:
-  bool value_ = false;
+  Shown<bool> value_ = false;
   std::vector<OptionButton*>* group_ = nullptr;
 };
 
@@ -85,79 +105,94 @@ class CheckBox {
     value_ = value;
     if (OnClick) OnClick();
   }
-  std::string Caption;
-  bool Visible = true;
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Shown<std::string> Caption;
+  Shown<bool> Visible = true;
+  Shown<std::uint32_t> BackColor = Rgb(212, 208, 200);
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   std::function<void()> OnClick;
+  Revision Revised() const;
 
  private:
-  int value_;
+  Shown<int> value_;
 };
 
 // A list to choose one item from: a selected index, -1 for none. Setting a different index runs
 // the Click handler.
 class OptionList {
  public:
-  std::vector<std::string> Items;
+  Shown<std::vector<std::string>> Items;
   int ListIndex() const { return index_; }
   void SetListIndex(int index) {
     if (index == index_) return;
     index_ = index;
     if (OnClick) OnClick();
   }
-  bool Visible = true;
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Shown<bool> Visible = true;
+  Shown<std::uint32_t> BackColor = Rgb(255, 255, 255);
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   std::function<void()> OnClick;
+  Revision Revised() const;
 
  private:
-  int index_ = -1;
+  Shown<int> index_ = -1;
 };
-
-// Colours as the program writes them: 0x00BBGGRR.
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
 
 // A command button.
 class Button {
  public:
-  std::string Caption;
-  bool Visible = true;
-  std::uint32_t BackColor = Rgb(212, 208, 200);
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
-  int FontSize = 9;  // points
-  bool Bold = false;
-  Picture picture;  // a graphical button shows it
+  Shown<std::string> Caption;
+  Shown<bool> Visible = true;
+  Shown<std::uint32_t> BackColor = Rgb(212, 208, 200);
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Shown<double> FontSize = 9;  // points
+  Shown<bool> Bold = false;
+  Shown<Picture> picture;  // a graphical button shows it
   std::function<void()> OnClick;
+  Revision Revised() const;
   void Click() {
     if (OnClick) OnClick();
   }
 };
 
-// A frame (panel) that groups controls.
+// A frame (panel) that groups controls; also a rectangle or a line drawn on the window. A frame
+// that is not filled shows only its border and lets the pointer through.
 class Frame {
  public:
-  bool Visible = true;
-  std::uint32_t BackColor = 0;
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Shown<bool> Visible = true;
+  Shown<std::uint32_t> BackColor = 0;
+  Shown<bool> Filled = true;
+  Shown<std::uint32_t> BorderColor = 0;
+  Shown<int> BorderWidth = 0;  // pixels; 0 for none
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Revision Revised() const;
 };
 
 // A label: a caption on the window or a frame.
 class Label {
  public:
-  std::string Caption;
-  bool Visible = true;
-  std::uint32_t ForeColor = Rgb(0, 0, 0);
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
-  int FontSize = 9;  // points
-  bool Bold = false;
+  Shown<std::string> Caption;
+  Shown<bool> Visible = true;
+  Shown<std::uint32_t> ForeColor = Rgb(0, 0, 0);
+  // A label is see-through unless it is opaque; an opaque one fills itself with its back colour.
+  Shown<bool> Opaque = false;
+  Shown<std::uint32_t> BackColor = Rgb(255, 255, 255);
+  Shown<Align> Alignment = Align::Left;
+  // A label that sizes itself to its caption: one line, never wrapped or cut.
+  Shown<bool> AutoSize = false;
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Shown<double> FontSize = 9;  // points
+  Shown<bool> Bold = false;
+  Revision Revised() const;
 };
 
 class PictureBox {
  public:
-  Picture picture;
-  bool visible = true;
-  int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Shown<Picture> picture;
+  Shown<bool> visible = true;
+  // A stretched picture fills the box; otherwise it is shown at its own size, at the top left.
+  Shown<bool> Stretch = false;
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Revision Revised() const;
 };
 
 }  // namespace zembrin

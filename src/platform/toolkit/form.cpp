@@ -9,7 +9,7 @@ std::uint64_t next_handle = 0;
 void Form::Open() {
   if (open_ || loading_) return;
   loading_ = true;
-  open_ = true;
+  Set(open_, true);
   handle_ = window_system_ != nullptr ? window_system_->FormOpened(*this) : ++next_handle;
   try {
     OnLoad();
@@ -22,12 +22,12 @@ void Form::Open() {
 
 void Form::Show() {
   Open();
-  visible_ = true;
+  Set(visible_, true);
   Changed();
 }
 
 void Form::Hide() {
-  if (open_) visible_ = false;
+  if (open_) Set(visible_, false);
   Changed();
 }
 
@@ -37,7 +37,7 @@ void Form::Changed() {
 
 void Form::SetState(WindowState state) {
   if (state == state_) return;
-  state_ = state;
+  Set(state_, state);
   Changed();
   OnResize();
 }
@@ -46,35 +46,57 @@ void Form::Close() {
   if (!open_) return;
   OnUnload();
   if (window_system_ != nullptr) window_system_->FormClosed(*this);
-  open_ = false;
-  visible_ = false;
+  Set(open_, false);
+  Set(visible_, false);
   handle_ = 0;
-  left_ = design_left_;
-  top_ = design_top_;
-  width_ = design_width_;
-  height_ = design_height_;
+  Set(left_, design_left_);
+  Set(top_, design_top_);
+  Set(width_, design_width_);
+  Set(height_, design_height_);
   ResetControls();
 }
 
 void Form::SetLeft(int twips) {
   Open();
-  left_ = twips;
+  Set(left_, twips);
   Changed();
 }
 void Form::SetTop(int twips) {
   Open();
-  top_ = twips;
+  Set(top_, twips);
   Changed();
 }
 void Form::SetWidth(int twips) {
   Open();
-  width_ = twips;
+  Set(width_, twips);
   Changed();
 }
 void Form::SetHeight(int twips) {
   Open();
-  height_ = twips;
+  Set(height_, twips);
   Changed();
+}
+
+Revision RevisionOf(const ControlEntry& entry) {
+  switch (entry.kind) {
+    case ControlKind::Button:
+      return static_cast<const Button*>(entry.control)->Revised();
+    case ControlKind::Label:
+      return static_cast<const Label*>(entry.control)->Revised();
+    case ControlKind::Frame:
+      return static_cast<const Frame*>(entry.control)->Revised();
+    case ControlKind::Option:
+      return static_cast<const OptionButton*>(entry.control)->Revised();
+    case ControlKind::Text:
+      return static_cast<const TextBox*>(entry.control)->Revised();
+    case ControlKind::Check:
+      return static_cast<const CheckBox*>(entry.control)->Revised();
+    case ControlKind::List:
+      return static_cast<const OptionList*>(entry.control)->Revised();
+    case ControlKind::Picture:
+      return static_cast<const PictureBox*>(entry.control)->Revised();
+  }
+  return 0;
 }
 
 void Form::SetDesignBounds(int left, int top, int width, int height) {

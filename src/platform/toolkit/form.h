@@ -7,11 +7,13 @@
 // closed window does nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/toolkit/controls.h"
+#include "platform/toolkit/revision.h"
 #include "platform/toolkit/window_system.h"
 
 namespace zembrin {
@@ -29,6 +31,8 @@ struct ControlEntry {
   void* control;
   const Frame* parent;
 };
+// The highest revision of what the control shows.
+Revision RevisionOf(const ControlEntry& entry);
 
 class Form {
  public:
@@ -38,7 +42,10 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   const std::string& Name() const { return name_; }
-  std::string Caption;
+  Shown<std::string> Caption;
+  // The highest revision of what the window itself shows (not its controls): caption, geometry,
+  // visibility, colour, topmost and state.
+  Revision Revised() const { return std::max(revision_, Caption.revision()); }
 
   // The real window behind the form, when there is one.
   void AttachWindowSystem(WindowSystem* system) { window_system_ = system; }
@@ -73,12 +80,12 @@ class Form {
 
   std::uint32_t BackColor() const { return back_color_; }
   void SetBackColor(std::uint32_t rgb) {
-    back_color_ = rgb;
+    Set(back_color_, rgb);
     Changed();
   }
   bool Topmost() const { return topmost_; }
   void SetTopmost(bool on) {
-    topmost_ = on;
+    Set(topmost_, on);
     Changed();
   }
   WindowState State() const { return state_; }
@@ -122,7 +129,15 @@ class Form {
   }
 
  private:
+  // Writes a window property, stamping the window with a new revision when the value changes.
+  template <class T>
+  void Set(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    revision_ = NextRevision();
+  }
   std::string name_;
+  Revision revision_ = 0;
   WindowSystem* window_system_ = nullptr;
   std::vector<ControlEntry> controls_;
   bool open_ = false;
