@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QStyleFactory>
 #include <clocale>
 #include <cstdio>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // A flat style: every control shows exactly its own colour.
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
   // Numbers are read and written with "." whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
   // One copy per folder: a second would take the same keys and write the same options.

@@ -1,6 +1,7 @@
 #include "engine/form1.h"
 
 #include "calculator/button_pictures.h"
+#include "engine/help_pictures.h"
 
 namespace zembrin {
 
@@ -29,6 +30,7 @@ Form1::Form1(TimerHost& host)
       Timer20(host, "Timer20", 250),
       TimerM2(host, "TimerM2", 600) {
   Caption = "Zembrin";
+  MaxButton = false;
   SetDesignBounds(0, 0, 4545, 6705);
   Frame1.BackColor = Rgb(192, 255, 192);
   Command3.Caption = "Start";
@@ -43,6 +45,7 @@ Form1::Form1(TimerHost& host)
   Label13.Width = 4170;
   Label13.Height = 1260;
   Label13.ForeColor = Rgb(255, 0, 0);
+  Label13.Opaque = false;
   Label13.FontSize = 12;
   Label13.Bold = true;
   Command2.Caption = "Stop";
@@ -76,6 +79,7 @@ Form1::Form1(TimerHost& host)
   Option2.Height = 300;
   Option1.Caption = "Slow Internet";
   Option2.Caption = "Fast Internet";
+  Option1.ForeColor = Option2.ForeColor = Rgb(255, 255, 255);
   speed_group_ = {&Option1, &Option2};
   Option1.JoinGroup(&speed_group_);
   Option2.JoinGroup(&speed_group_);
@@ -111,19 +115,30 @@ Form1::Form1(TimerHost& host)
   Text8.Top = 720;
   Text8.Width = 1455;
   Text8.Height = 405;
+  for (TextBox* t : {&Text1, &Text8}) {
+    t->Locked = true;
+    t->Bold = true;
+    t->FontSize = 9.75;
+    t->BackColor = Rgb(192, 255, 192);
+  }
+  Text1.Alignment = Align::Right;
   Check1.Left = 2910;
   Check1.Top = 240;
   Check1.Width = 855;
   Check1.Height = 375;
+  Check1.BackColor = Rgb(192, 255, 192);
   Gradusi.Left = 3840;
   Gradusi.Top = 170;
   Gradusi.Width = 495;
   Gradusi.Height = 450;
+  Gradusi.BackColor = Rgb(192, 255, 192);
   Shape1.Left = 2880;
   Shape1.Top = 180;
   Shape1.Width = 915;
   Shape1.Height = 435;
-  Shape1.BackColor = Rgb(192, 192, 192);
+  Shape1.Filled = false;
+  Shape1.BorderColor = Rgb(192, 192, 192);
+  Shape1.BorderWidth = 2;
   for (TextBox* t : {&Text1, &Text8}) t->Visible = false;
   Command17.Visible = false;
   Shape1.Visible = false;
@@ -153,13 +168,15 @@ Form1::Form1(TimerHost& host)
   AddControl(Text1, "Text1");
   AddControl(Command17, "Command17");
   AddControl(Text8, "Text8");
+  AddControl(Shape1, "Shape1");
   AddControl(Check1, "Check1");
   AddControl(Gradusi, "Gradusi");
   for (std::size_t i = 0; i < kPaletteEntries.size(); ++i) {
     AddControl(Palette.buttons[i], kPaletteEntries[i].name);
   }
-  AddControl(Palette.Command62, "Command62");
+  AddControl(Palette.Command62, "Command62", &Frame2);
   AddControl(Palette.Command38, "Command38", &Frame2);
+  DesignHelpDrawing();
   AddControl(Palette.Frame4, "Frame4", &Frame2);
   AddControl(Palette.Label7, "Label7", &Palette.Frame4);
   AddControl(Palette.Label8, "Label8", &Palette.Frame4);
@@ -173,6 +190,51 @@ Form1::Form1(TimerHost& host)
   AddControl(Frame1, "Frame1");
   AddControl(Command3, "Command3", &Frame1);
   AddControl(Label13, "Label13", &Frame1);
+}
+
+void Form1::DesignHelpDrawing() {
+  // Places in twips on the lower panel, between the F-key row and the "Show" button; the two
+  // titles bold.
+  constexpr std::uint32_t kText = Rgb(255, 255, 255);
+  constexpr std::uint32_t kGuide = Rgb(255, 0, 0);
+  auto label = [&](Label& l, const char* name, const char* caption, int left, int top) {
+    l.Caption = caption;
+    l.Left = left;
+    l.Top = top;
+    l.Width = 1335;
+    l.Height = 255;
+    l.ForeColor = kText;
+    l.FontSize = 8.25;
+    l.Bold = top < 1000;
+    l.AutoSize = true;
+    AddControl(l, name, &Frame2);
+  };
+  auto picture = [&](PictureBox& p, const char* name, bool upper, int left) {
+    p.Left = left;
+    p.Top = 1140;
+    p.Width = 1335;
+    p.Height = 735;
+    p.picture = HelpIndexPicture(upper, 1335 / 15, 735 / 15);
+    AddControl(p, name, &Frame2);
+  };
+  auto guide = [&](Frame& g, const char* name, int top) {
+    g.Left = 240;
+    g.Top = top;
+    g.Width = 4095;
+    g.Height = 30;
+    g.BackColor = kGuide;
+    AddControl(g, name, &Frame2);
+  };
+  label(HelpUpperIndex, "HelpUpperIndex", "Upper index", 240, 870);
+  label(HelpLowerIndex, "HelpLowerIndex", "Lower index", 2400, 870);
+  picture(HelpPicture1, "HelpPicture1", true, 240);
+  picture(HelpPicture2, "HelpPicture2", false, 2400);
+  guide(HelpGuide1, "HelpGuide1", 2040);
+  label(HelpOnTheLine, "HelpOnTheLine", "on the line", 240, 2130);
+  label(HelpBelowTheLine, "HelpBelowTheLine", "below the line", 1440, 2130);
+  label(HelpAfterTheLine, "HelpAfterTheLine", "after the line ", 2760, 2130);
+  guide(HelpGuide2, "HelpGuide2", 2520);
+  label(HelpLine, "HelpLine", "line", 240, 2610);
 }
 
 }  // namespace zembrin

@@ -69,6 +69,11 @@ class Form1 : public Form {
   Button Command16;      // "Open": a recording file
   // The symbol palette, the F-key row, "Show" and "Timer".
   PaletteControls Palette;
+  // The help drawing on the lower panel: where the exponent and index keys put the next symbol.
+  Label HelpUpperIndex, HelpLowerIndex, HelpOnTheLine, HelpBelowTheLine, HelpAfterTheLine,
+      HelpLine;
+  PictureBox HelpPicture1, HelpPicture2;
+  Frame HelpGuide1, HelpGuide2;  // the red guide lines
 
   // Hidden text boxes that hold state.
   TextBox Text2;           // the recording lines of the last selection, CR LF after each
@@ -153,6 +158,7 @@ class Form1 : public Form {
   }
 
  private:
+  void DesignHelpDrawing();
   std::vector<OptionButton*> speed_group_;
 };
 

@@ -33,6 +33,7 @@ int StripCaptionWidth(const std::string& caption) {
 Form3::Form3() : Form("Form3") {
   SetDesignBounds(0, 0, 4125, 825);
   SetBackColor(kStripRed);
+  Border = BorderStyle::None;
   Design();
   AddControl(Label1, "Label1");
   AddControl(Label111, "Label111");
@@ -50,8 +51,9 @@ void Form3::Design() {
     l.Height = 360;
     l.Visible = visible;
     l.ForeColor = kGrey;
-    l.FontSize = 13;
+    l.FontSize = 13.5;
     l.Bold = true;
+    l.AutoSize = true;
   };
   label(Label1, "Pressed:", 0, 1245, true);
   label(Label111, "Caps Lock +", 1320, 1740, false);
@@ -63,6 +65,7 @@ void Form3::Design() {
   Image4.Width = 495;
   Image4.Height = 435;
   Image4.visible = false;
+  Image4.Stretch = true;
   Text1 = TextBox();
   Text2 = TextBox();
   Text1.Visible = Text2.Visible = false;

@@ -24,6 +24,8 @@ void Form6::Attach(Program& program) {
   Caption = "Timer";
   SetDesignBounds(0, 0, 2640, 1605);
   SetBackColor(Rgb(0, 0, 0));
+  Border = BorderStyle::FixedSingle;
+  MinButton = MaxButton = false;
   Timer1 = std::make_unique<Timer>(program.timers, "Form6.Timer1", 1000);
   Timer1->OnTick = [this] { Timer1_Timer(); };
   Design();
@@ -44,8 +46,9 @@ void Form6::Design() {
     l.Width = width;
     l.Height = 495;
     l.ForeColor = kWhite;
-    l.FontSize = 22;
+    l.FontSize = 22.5;
     l.Bold = true;
+    l.Alignment = Align::Center;
     l.Visible = true;
   };
   label(Label1, "00", 120, 735);

@@ -45,6 +45,8 @@ LimitsDialog::LimitsDialog(std::string name, Program& program)
 
 Form4::Form4(Program& program) : LimitsDialog("Form4", program) {
   Caption = "Definite integral";
+  Border = BorderStyle::FixedSingle;
+  MinButton = MaxButton = false;
   SetDesignBounds(0, 0, 2445, 2295);
   Image1.Width = 420;
   Image1.Height = 555;

@@ -71,13 +71,17 @@ PaletteControls::PaletteControls() {
     s.label.Width = 675;
     s.label.Height = 255;
     s.label.Bold = true;
-    s.label.FontSize = 10;
+    s.label.FontSize = 9.75;
+    s.label.Alignment = Align::Center;
+    s.label.Opaque = true;
+    s.label.BackColor = kWhite;
     s.label.Visible = false;
     s.image.Left = s.image_left;
     s.image.Top = 150;
     s.image.Width = 495;
     s.image.Height = 435;
     s.image.visible = false;
+    s.image.Stretch = true;
     Place(s.button, s.button_left, 120, 495, 495);
     s.button.BackColor = kWhite;
     s.button.Caption = s.caption;
@@ -87,7 +91,7 @@ PaletteControls::PaletteControls() {
   Place(Command38, 240, 3120, 1095, 375);
   Command38.BackColor = kWhite;
   Command62.Caption = "Timer";
-  Place(Command62, 2880, 120, 1095, 495);
+  Place(Command62, 2280, 3120, 1095, 495);
   Command62.BackColor = kWhite;
   Command62.Bold = true;
 }

@@ -4,15 +4,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "platform/qt/qt_pixels.h"
 
 namespace zembrin {
 
@@ -34,7 +36,7 @@ class ClickFilter : public QObject {
   std::function<void()> handler_;
 };
 
-int Pixels(int twips) { return twips / kTwipsPerPixel; }
+int Pixels(int twips) { return WidgetPixels(twips); }
 
 QColor ColourOf(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -54,13 +56,44 @@ QPixmap PixmapOf(const Picture& picture) {
   }
   QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                picture.height, picture.width * 4, QImage::Format_ARGB32);
-  return QPixmap::fromImage(image.copy());
+  return ScreenPixmap(image.copy());
+}
+
+// The window frame the form asks for.
+Qt::WindowFlags FlagsOf(const Form& form) {
+  if (form.Border == BorderStyle::None) return Qt::Window | Qt::FramelessWindowHint;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+Qt::Alignment AlignmentOf(Align align) {
+  switch (align) {
+    case Align::Right:
+      return Qt::AlignRight;
+    case Align::Center:
+      return Qt::AlignHCenter;
+    case Align::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+// A flat fill of exactly the control's colour with a thin frame: no gradient of the style.
+QString FlatButtonStyle(const QColor& colour) {
+  return QString(
+             "QPushButton { background-color: %1; color: black; border: 1px solid #808080; }"
+             "QPushButton:pressed { border: 2px solid #404040; }"
+             "QPushButton:focus { border: 1px solid #000000; }")
+      .arg(colour.name());
 }
 
 }  // namespace
 
 FormWindow::FormWindow(Form& form, std::function<void()> after_event)
-    : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, FlagsOf(form)),
       form_(form),
       after_event_(std::move(after_event)) {
   setObjectName(Text(form.Name()));
@@ -68,6 +101,7 @@ FormWindow::FormWindow(Form& form, std::function<void()> after_event)
   // A window in pure red is a see-through strip over the board: no frame, no task-bar entry,
   // and it never takes the focus.
   if (form.BackColor() == kSeeThroughKey) {
+    see_through_ = true;
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
   }
@@ -129,8 +163,6 @@ void FormWindow::Build() {
         auto* model = static_cast<OptionButton*>(entry.control);
         auto* option = new QRadioButton(parent);
         option->setAutoExclusive(false);
-        // The panels behind the option buttons are black or blue.
-        option->setStyleSheet("QRadioButton { color: white; }");
         QObject::connect(option, &QRadioButton::clicked, this, [this, model] {
           model->SetValue(true);
           if (after_event_) after_event_();
@@ -178,9 +210,10 @@ void FormWindow::Build() {
       }
       case ControlKind::List: {
         auto* model = static_cast<OptionList*>(entry.control);
-        auto* list = new QComboBox(parent);
-        for (const std::string& item : model->Items.get()) list->addItem(Text(item));
-        QObject::connect(list, &QComboBox::activated, this, [this, model](int index) {
+        auto* list = new QListWidget(parent);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QObject::connect(list, &QListWidget::currentRowChanged, this, [this, model](int index) {
+          if (syncing_) return;
           model->SetListIndex(index);
           if (after_event_) after_event_();
         });
@@ -205,7 +238,11 @@ void FormWindow::ApplyWindow() {
   palette.setColor(QPalette::Window, ColourOf(form_.BackColor()));
   setPalette(palette);
   move(Pixels(form_.Left()), Pixels(form_.Top()));
-  resize(Pixels(form_.Width()), Pixels(form_.Height()));
+  if (form_.Border == BorderStyle::FixedSingle) {
+    setFixedSize(Pixels(form_.Width()), Pixels(form_.Height()));
+  } else {
+    resize(Pixels(form_.Width()), Pixels(form_.Height()));
+  }
   if (form_.Topmost() != topmost_) {
     topmost_ = form_.Topmost();
     setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
@@ -271,11 +308,8 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
         button->setProperty("pictureKey", key);
       }
       Place(button, b->Left, b->Top, b->Width, b->Height);
-      const QColor c = ColourOf(b->BackColor);
-      const QString style = QString("QPushButton { background-color: %1; font-size: %2pt; %3 }")
-                                .arg(c.name())
-                                .arg(b->FontSize)
-                                .arg(b->Bold ? "font-weight: bold;" : "");
+      button->setFont(ScreenFont(font(), b->FontSize, b->Bold, !see_through_));
+      const QString style = FlatButtonStyle(ColourOf(b->BackColor));
       if (button->styleSheet() != style) button->setStyleSheet(style);
       button->setVisible(b->Visible);
       break;
@@ -284,12 +318,21 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       const auto* l = static_cast<const Label*>(entry.control);
       auto* label = static_cast<QLabel*>(widget);
       label->setText(Text(l->Caption));
-      label->setWordWrap(true);
+      label->setFont(ScreenFont(font(), l->FontSize, l->Bold, !see_through_));
+      QPalette p = label->palette();
+      p.setColor(QPalette::WindowText, ColourOf(l->ForeColor));
+      p.setColor(QPalette::Window, ColourOf(l->BackColor));
+      label->setPalette(p);
+      label->setAutoFillBackground(l->Opaque);
+      // The text starts at the top, as the program places it; a label that sizes itself keeps
+      // its caption on one line, as wide as it needs.
+      label->setAlignment(AlignmentOf(l->Alignment) | Qt::AlignTop);
+      label->setWordWrap(!l->AutoSize);
       Place(label, l->Left, l->Top, l->Width, l->Height);
-      label->setStyleSheet(QString("QLabel { color: %1; font-size: %2pt; %3 }")
-                               .arg(ColourOf(l->ForeColor).name())
-                               .arg(l->FontSize)
-                               .arg(l->Bold ? "font-weight: bold;" : ""));
+      if (l->AutoSize) {
+        const QSize fit = label->sizeHint();
+        label->resize(fit.width(), std::max(label->height(), fit.height()));
+      }
       label->setVisible(l->Visible);
       break;
     }
@@ -298,6 +341,17 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       QPalette p = widget->palette();
       p.setColor(QPalette::Window, ColourOf(f->BackColor));
       widget->setPalette(p);
+      widget->setAutoFillBackground(f->Filled);
+      // A rectangle that is not filled is only its border: the pointer passes through it.
+      widget->setAttribute(Qt::WA_TransparentForMouseEvents, !f->Filled);
+      const QString style =
+          f->BorderWidth > 0 ? QString("QFrame { border: %1px solid %2; background: %3; }")
+                                   .arg(f->BorderWidth)
+                                   .arg(ColourOf(f->BorderColor).name())
+                                   .arg(f->Filled ? ColourOf(f->BackColor).name()
+                                                  : QString("transparent"))
+                             : QString();
+      if (widget->styleSheet() != style) widget->setStyleSheet(style);
       Place(widget, f->Left, f->Top, f->Width, f->Height);
       widget->setVisible(f->Visible);
       break;
@@ -307,18 +361,33 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       auto* option = static_cast<QRadioButton*>(widget);
       option->setText(Text(o->Caption));
       option->setChecked(o->Value());
+      // The caption in the option's colour; the mark black on a white circle, so the chosen
+      // option shows on any panel.
+      QPalette p = option->palette();
+      p.setColor(QPalette::WindowText, ColourOf(o->ForeColor));
+      p.setColor(QPalette::Base, Qt::white);
+      p.setColor(QPalette::Text, Qt::black);
+      option->setPalette(p);
       Place(option, o->Left, o->Top, o->Width, o->Height);
       break;
     }
     case ControlKind::Text: {
       const auto* t = static_cast<const TextBox*>(entry.control);
       const QString text = Text(t->Text());
+      widget->setFont(ScreenFont(font(), t->FontSize, t->Bold, true));
+      QPalette p = widget->palette();
+      p.setColor(QPalette::Base, ColourOf(t->BackColor));
+      p.setColor(QPalette::Text, Qt::black);
+      widget->setPalette(p);
       if (t->MultiLine) {
         auto* edit = static_cast<QPlainTextEdit*>(widget);
         if (edit->toPlainText() != text) edit->setPlainText(text);
+        edit->setReadOnly(t->Locked);
       } else {
         auto* edit = static_cast<QLineEdit*>(widget);
         if (edit->text() != text) edit->setText(text);
+        edit->setReadOnly(t->Locked);
+        edit->setAlignment(AlignmentOf(t->Alignment) | Qt::AlignVCenter);
       }
       Place(widget, t->Left, t->Top, t->Width, t->Height);
       widget->setVisible(t->Visible);
@@ -329,14 +398,30 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       auto* check = static_cast<QCheckBox*>(widget);
       check->setText(Text(c->Caption));
       check->setChecked(c->Value() == 1);
+      check->setAutoFillBackground(true);
+      QPalette p = check->palette();
+      p.setColor(QPalette::Window, ColourOf(c->BackColor));
+      p.setColor(QPalette::WindowText, Qt::black);
+      check->setPalette(p);
       Place(check, c->Left, c->Top, c->Width, c->Height);
       check->setVisible(c->Visible);
       break;
     }
     case ControlKind::List: {
       const auto* l = static_cast<const OptionList*>(entry.control);
-      auto* list = static_cast<QComboBox*>(widget);
-      list->setCurrentIndex(l->ListIndex());
+      auto* list = static_cast<QListWidget*>(widget);
+      if (list->count() != static_cast<int>(l->Items->size())) {
+        list->clear();
+        for (const std::string& item : l->Items.get()) list->addItem(Text(item));
+      } else {
+        for (int i = 0; i < list->count(); ++i) {
+          list->item(i)->setText(Text(l->Items.get()[static_cast<std::size_t>(i)]));
+        }
+      }
+      list->setCurrentRow(l->ListIndex());
+      QPalette p = list->palette();
+      p.setColor(QPalette::Base, ColourOf(l->BackColor));
+      list->setPalette(p);
       Place(list, l->Left, l->Top, l->Width, l->Height);
       list->setVisible(l->Visible);
       break;
@@ -344,6 +429,8 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
     case ControlKind::Picture: {
       const auto* pb = static_cast<const PictureBox*>(entry.control);
       auto* label = static_cast<QLabel*>(widget);
+      label->setScaledContents(pb->Stretch);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setPixmap(PixmapOf(pb->picture));
       Place(label, pb->Left, pb->Top, pb->Width, pb->Height);
       label->setVisible(pb->visible);

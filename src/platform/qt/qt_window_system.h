@@ -49,6 +49,8 @@ class FormWindow : public QWidget {
   // The see-through mask is built again only after something shown has changed.
   bool mask_outdated_ = true;
   bool syncing_ = false;
+  // A window in the colour key: its text is drawn without smoothing.
+  bool see_through_ = false;
   bool topmost_ = false;
   bool closing_from_model_ = false;
   const void* focused_ = nullptr;

@@ -22,6 +22,9 @@ constexpr int kTwipsPerPixel = 15;
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// The window's frame: none, a fixed single line, or a frame the user can size.
+enum class BorderStyle { None, FixedSingle, Sizable };
+
 // The controls a window shows, for its view: in the order they stack, the last one on top, each
 // on the window itself or on one of its frames.
 enum class ControlKind { Button, Label, Frame, Option, Text, Check, List, Picture };
@@ -43,6 +46,10 @@ class Form {
 
   const std::string& Name() const { return name_; }
   Shown<std::string> Caption;
+  // The frame as designed, with or without its minimise and maximise buttons.
+  BorderStyle Border = BorderStyle::Sizable;
+  bool MinButton = true;
+  bool MaxButton = true;
   // The highest revision of what the window itself shows (not its controls): caption, geometry,
   // visibility, colour, topmost and state.
   Revision Revised() const { return std::max(revision_, Caption.revision()); }
