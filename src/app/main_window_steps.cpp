@@ -19,15 +19,16 @@ void MainWindowSteps::Load() {
   f.AlphabetMode = 1;
   f.Gradusi.SetListIndex(1);
   p_.board_return.MakeTopmost(f);
+  // The screen is the primary monitor, which need not start at the origin.
   const ScreenRect screen = p_.desktop.Screen();
   const int screen_width_twips = screen.width * kTwipsPerPixel;
   const int screen_height_twips = screen.height * kTwipsPerPixel;
-  f.SetLeft(screen_width_twips - f.Width());
-  f.SetTop(500);
+  f.SetLeft(screen.left * kTwipsPerPixel + screen_width_twips - f.Width());
+  f.SetTop(screen.top * kTwipsPerPixel + 500);
   f.OneStrokeBar = 0;
   // The pen's home: a third of the screen across, 40 % down.
-  f.LineStartX = static_cast<float>(screen_width_twips / 3.0 / kTwipsPerPixel);
-  f.LineStartY = screen_height_twips / 2.5 / kTwipsPerPixel;
+  f.LineStartX = static_cast<float>(screen.left + screen_width_twips / 3.0 / kTwipsPerPixel);
+  f.LineStartY = screen.top + screen_height_twips / 2.5 / kTwipsPerPixel;
   f.MarkX = f.FractionX = f.LineStartX;
   f.MarkY = f.FractionY = f.LineStartY;
   g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));

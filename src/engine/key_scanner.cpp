@@ -5,7 +5,7 @@
 namespace zembrin {
 
 namespace {
-bool DownNow(std::int16_t state) { return (static_cast<std::uint16_t>(state) & 0x8000u) != 0; }
+bool PressedSinceLastScan(std::int16_t state) { return (state & 1) != 0; }
 }  // namespace
 
 KeyScanner::KeyScanner(Program& program) : p_(program) {
@@ -24,16 +24,15 @@ void KeyScanner::ZaForKey(int kakvo) {
   const int k = kakvo;
   const std::int16_t state = p_.desktop.GetAsyncKeyState(k);
   if (state == 0) return;
-  // Our own key sequences (the Ctrl+Z of back and undo, the layout hot keys after the click on
-  // the board) go down and up inside one tick, so the scan finds them by their press latch
-  // alone. A Ctrl or Alt found that way is not the user's: it neither switches the alphabet nor
-  // runs the finisher.
-  const bool own_modifier = k == vk::kLControl || k == vk::kLMenu || k == vk::kMenu;
-  if (own_modifier && !DownNow(state)) return;
   if (k == vk::kLControl) {
-    // The user's Ctrl runs the finisher, and the scan goes on every 20 ms: the Z of Ctrl+Z must
-    // be found while Ctrl is still down, or the release queuer takes it for a letter.
-    f.Timer4.SetEnabled(true);
+    // The desktop never shows the program's own keys, so this is the user's Ctrl. It acts once per
+    // press: held, it is found again at every scan and does nothing more.
+    if (!PressedSinceLastScan(state)) return;
+    // A Ctrl+Z tapped between two ticks of the Ctrl watch is still the user's undo.
+    p_.watchers.CtrlFound();
+    // The finisher frees the writer, but never in the middle of a glyph: the glyph's own last
+    // step runs it.
+    if (!GlyphBeingPlayed()) f.Timer4.SetEnabled(true);
     return;
   }
   if (k == vk::kSpace) p_.keyboard.SendKeyUp(vk::kSpace);
@@ -47,6 +46,11 @@ void KeyScanner::ZaForKey(int kakvo) {
     return;
   }
   f.PendingKey = k;
+}
+
+bool KeyScanner::GlyphBeingPlayed() const {
+  const Form1& f = p_.form1;
+  return f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled();
 }
 
 std::int16_t KeyScanner::Gore(int butona) { return p_.desktop.GetKeyState(butona); }

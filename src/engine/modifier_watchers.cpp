@@ -45,6 +45,17 @@ void ModifierWatchers::Timer14_Timer() {
   }
 }
 
+void ModifierWatchers::CtrlFound() {
+  Form1& f = p_.form1;
+  if (!f.Timer14.Enabled()) return;  // stopped: the watch keeps its last state
+  f.CtrlHeld = 1;
+  f.Text9.SetText("1");
+  // As after a tick that found Ctrl down, the watch looks again 250 ms later.
+  f.Timer14.SetEnabled(false);
+  f.Timer14.SetInterval(250);
+  f.Timer14.SetEnabled(true);
+}
+
 void ModifierWatchers::QueueSwitch(const char* code) {
   Form1& f = p_.form1;
   f.List1.AddItem(code);

@@ -15,6 +15,9 @@ class ModifierWatchers {
   void Timer13_Timer();  // the Shift watch
   void Timer20_Timer();  // the end of the Shift afterglow
   void Timer14_Timer();  // the Ctrl watch
+  // The key scanner found a press of Left Ctrl, perhaps already let go: the same as a tick of the
+  // Ctrl watch that finds Ctrl down, so that a Ctrl+Z shorter than the watch's tick is an undo.
+  void CtrlFound();
   // The change handler of Text7 and of Text9: Ctrl and Shift both down queue the switch.
   void AlphabetToggle();
   void Command60_Click();  // back to Latin

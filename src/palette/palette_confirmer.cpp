@@ -17,15 +17,17 @@ bool PaletteConfirmer::Accepted(int code) {
 
 bool PaletteConfirmer::PenInEdgeZone() const {
   const Globals& g = p_.g;
-  const float screen_height =
-      static_cast<float>(p_.desktop.Screen().height * kTwipsPerPixel) / kTwipsPerPixel;
-  return std::fabs(static_cast<float>(g.CurY) - screen_height) < 50 || g.CurY < 150 ||
-         g.CurX < 50;
+  // Measured from the primary monitor's corner.
+  const ScreenRect screen = p_.desktop.Screen();
+  const float screen_height = static_cast<float>(screen.height * kTwipsPerPixel) / kTwipsPerPixel;
+  const int x = g.CurX - screen.left;
+  const int y = g.CurY - screen.top;
+  return std::fabs(static_cast<float>(y) - screen_height) < 50 || y < 150 || x < 50;
 }
 
 bool PaletteConfirmer::PenOffScreen() const {
-  const ScreenRect screen = p_.desktop.Screen();
-  return p_.g.CurX >= screen.width || p_.g.CurY >= screen.height;
+  const ScreenRect whole = p_.desktop.WholeScreen();
+  return p_.g.CurX >= whole.left + whole.width || p_.g.CurY >= whole.top + whole.height;
 }
 
 void PaletteConfirmer::Timer6_Timer() {

@@ -1,7 +1,8 @@
 // Everything the program asks of the desktop: the cursor, the left mouse button, key states,
-// synthetic keys, top-level windows and the screen. Coordinates are screen pixels, origin at the
-// top-left corner of the primary screen. Key codes are the program's virtual-key codes (US layout,
-// positional).
+// synthetic keys, top-level windows and the screen. Coordinates are screen pixels. Key codes are
+// the program's virtual-key codes (US layout, positional). The key state shows the user's keys
+// only: the program's own synthetic presses, and presses typed into the program's own windows,
+// neither latch nor show as down (their releases still end a key's down state).
 #pragma once
 
 #include <cstdint>
@@ -75,7 +76,7 @@ class Desktop {
   // Synchronous key state: -128 down, -127 down and toggled, 1 toggled, 0 neither.
   virtual std::int16_t GetKeyState(int vk) = 0;
 
-  // Synthetic key events; they latch like real ones.
+  // Synthetic key events: the windows receive them, the key state above never shows them.
   virtual void KeyDown(int vk) = 0;
   virtual void KeyUp(int vk) = 0;
 
@@ -90,7 +91,10 @@ class Desktop {
   virtual void RaiseWindow(WindowId window) = 0;
   virtual void MaximizeWindow(WindowId window) = 0;
 
+  // "The screen": the primary monitor, where the pen starts and the main window stands.
   virtual ScreenRect Screen() = 0;
+  // All that the cursor can reach, every monitor included.
+  virtual ScreenRect WholeScreen() { return Screen(); }
 
   // Makes the US English layout the active keyboard layout for the program.
   virtual void ActivateUsLayout() = 0;

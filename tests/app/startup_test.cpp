@@ -48,6 +48,71 @@ TEST_F(SmallScreenStartupTest, ThePenHomeIsRoundedWhileTheRememberedPointsAreNot
   EXPECT_EQ(p.form1.FractionX, p.form1.LineStartX);
 }
 
+// Two monitors side by side, the primary one on the right and taller than the left one: the
+// program's screen is the primary monitor, wherever it lies.
+class TwoMonitorStartupTest : public AppTest {
+ protected:
+  TwoMonitorStartupTest() : AppTest({0, 0, 3200, 1200}) {
+    desk.SetPrimaryMonitor({1280, 0, 1920, 1200});
+  }
+};
+
+TEST_F(TwoMonitorStartupTest, TheWindowAndThePenStartOnThePrimaryMonitor) {
+  StartProgram();
+  Form1& f = p.form1;
+  // At the primary monitor's right edge, which is also the right edge of the whole screen here,
+  // 500 twips from its top.
+  EXPECT_EQ(f.Left(), (1280 + 1920) * 15 - f.Width());
+  EXPECT_EQ(f.Top(), 500);
+  // A third of the primary monitor across from its left edge, 40 % of its height down.
+  EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{1280 + 640, 480}));
+  EXPECT_EQ(f.LineStartX, 1920);
+  EXPECT_EQ(f.LineStartY, 480);
+}
+
+TEST_F(TwoMonitorStartupTest, ThePrimaryMonitorOnTheLeftBelowTheOther) {
+  desk.SetPrimaryMonitor({0, 200, 1280, 1000});
+  StartProgram();
+  EXPECT_EQ(p.form1.Left(), 1280 * 15 - p.form1.Width());
+  EXPECT_EQ(p.form1.Top(), 200 * 15 + 500);
+  EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{427, 600}));
+}
+
+// The palette confirmer's edge zone lies along the primary monitor's edges; a pen on the other
+// monitor that the cursor can reach is not off the screen.
+TEST_F(TwoMonitorStartupTest, ThePaletteConfirmersEdgeZoneIsThePrimaryMonitors) {
+  struct Case {
+    int x, y;
+    bool confirmed;
+  } cases[] = {
+      {49, 600, false},    {50, 600, true},     {600, 149, false},  {600, 150, true},
+      {600, 950, true},    {600, 951, false},   {2000, 1100, true}, {3199, 600, true},
+      {3200, 600, false},  {600, 1200, false},
+  };
+  desk.SetPrimaryMonitor({0, 0, 1280, 1000});
+  StartProgram();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    Form1& f = p.form1;
+    f.List1.Clear();
+    f.List2.Clear();
+    f.List1.AddItem("65");
+    f.List2.AddItem("0");
+    f.List1.SetListIndex(0);
+    f.List2.SetListIndex(0);
+    p.g.CurX = static_cast<std::int16_t>(c.x);
+    p.g.CurY = static_cast<std::int16_t>(c.y);
+    desk.SetCursorPos(c.x, c.y);
+    p.g.PaletteCode = 1013;
+    f.Timer6.SetEnabled(true);
+    host.Advance(500);
+    EXPECT_EQ(f.List1.ListCount(), c.confirmed ? 2 : 1);
+    f.Timer6.SetEnabled(false);
+    f.Timer17.SetEnabled(false);
+    f.WriterBusy = 0;
+  }
+}
+
 TEST_F(StartupTest, OptionsAreReadAtTheStartAndWrittenAtTheExit) {
   std::ofstream(folder / "Options.txt") << "65|1|1013|0|||0|1";
   StartProgram();

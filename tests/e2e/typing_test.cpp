@@ -2,6 +2,8 @@
 // simulated desktop predicts for the same keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,25 @@ constexpr ScreenPoint kStart{400, 300};
 constexpr int kHold = 80;
 constexpr int kGap = 400;
 
+// A key going down or up, in ms from the start of the typing.
+struct KeyEvent {
+  int at;
+  int vk;
+  bool down;
+};
+
+// The keys typed one after another, `gap` ms apart from press to press, each held `hold` ms.
+std::vector<KeyEvent> Typed(const std::vector<int>& keys, int hold, int gap) {
+  std::vector<KeyEvent> script;
+  int t = 0;
+  for (int key : keys) {
+    script.push_back({t, key, true});
+    script.push_back({t + hold, key, false});
+    t += gap;
+  }
+  return script;
+}
+
 std::string StrokesText(const std::vector<Stroke>& strokes) {
   std::string out;
   for (const Stroke& s : strokes) {
@@ -38,7 +59,7 @@ std::string StrokesText(const std::vector<Stroke>& strokes) {
 }
 
 // What the program draws for the keys on the simulated desktop.
-std::string Predict(const std::vector<int>& keys) {
+std::string Predict(const std::vector<KeyEvent>& script) {
   VirtualTimerHost host;
   SimDesktop desk(host, {0, 0, kWidth, kHeight});
   const GlyphLibrary library = BuildGlyphLibrary();
@@ -50,14 +71,33 @@ std::string Predict(const std::vector<int>& keys) {
   desk.ActivateWindow(board.id);
   host.Advance(1500);  // the board watch starts writing
   desk.UserMove(kStart.x, kStart.y);
-  std::int64_t t = host.Now() + 100;
-  for (int key : keys) {
-    host.At(t, [&desk, key] { desk.UserKeyDown(key); });
-    host.At(t + kHold, [&desk, key] { desk.UserKeyUp(key); });
-    t += kGap;
+  const std::int64_t start = host.Now() + 100;
+  std::int64_t end = start;
+  for (const KeyEvent& e : script) {
+    host.At(start + e.at, [&desk, e] {
+      if (e.down) {
+        desk.UserKeyDown(e.vk);
+      } else {
+        desk.UserKeyUp(e.vk);
+      }
+    });
+    end = std::max(end, start + e.at);
   }
-  host.AdvanceTo(t + 3000);
+  host.AdvanceTo(end + 3000);
   return StrokesText(board.strokes);
+}
+
+// Types the script on the real desktop, at its times.
+void Play(X11Desktop& desktop, const std::vector<KeyEvent>& script) {
+  const auto start = std::chrono::steady_clock::now();
+  for (const KeyEvent& e : script) {
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(e.at));
+    if (e.down) {
+      desktop.KeyDown(e.vk);
+    } else {
+      desktop.KeyUp(e.vk);
+    }
+  }
 }
 
 std::string ReadBoard(const std::string& path) {
@@ -78,14 +118,9 @@ TEST(TypingTest, TheBoardGetsWhatTheSimulatedDesktopPredicts) {
   ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
 
   // x, 2, +, 1, space, then b.
-  const std::vector<int> keys = {88, 50, 107, 49, 32, 66};
-  for (int key : keys) {
-    desktop->KeyDown(key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(kHold));
-    desktop->KeyUp(key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(kGap - kHold));
-  }
-  const std::string predicted = Predict(keys);
+  const std::vector<KeyEvent> script = Typed({88, 50, 107, 49, 32, 66}, kHold, kGap);
+  Play(*desktop, script);
+  const std::string predicted = Predict(script);
   ASSERT_FALSE(predicted.empty());
   EXPECT_TRUE(WaitFor([&] { return ReadBoard(strokes) == predicted; }, std::chrono::seconds(8)))
       << "board:\n"
@@ -96,6 +131,59 @@ TEST(TypingTest, TheBoardGetsWhatTheSimulatedDesktopPredicts) {
     const std::string command = std::string("import -window root ") + shot;
     EXPECT_EQ(std::system(command.c_str()), 0);
   }
+}
+
+// The program beside a board, writing, with keys to be typed on it.
+class TypingRhythmTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    std::string why;
+    desktop = X11Desktop::Open(&why);
+    ASSERT_NE(desktop, nullptr) << why;
+    std::filesystem::remove(strokes);
+    ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
+  }
+
+  // Types the script and expects the board to end as the simulated desktop predicts.
+  void TypeAndCompare(const std::vector<KeyEvent>& script, std::chrono::seconds limit) {
+    Play(*desktop, script);
+    const std::string predicted = Predict(script);
+    ASSERT_FALSE(predicted.empty());
+    EXPECT_TRUE(WaitFor([&] { return ReadBoard(strokes) == predicted; }, limit))
+        << "board:\n"
+        << ReadBoard(strokes) << "predicted:\n"
+        << predicted;
+  }
+
+  XSession session{kWidth, kHeight};
+  std::unique_ptr<X11Desktop> desktop;
+  std::string strokes = ::testing::TempDir() + "typing_rhythm_strokes.txt";
+};
+
+// Quick typing: keys 150 ms apart, each held 30 ms, are all written, once each, in order.
+TEST_F(TypingRhythmTest, KeysTyped150MsApartAreAllWrittenOnceAndInOrder) {
+  TypeAndCompare(Typed({49, 50, 51, 52, 53, 54, 55, 56, 57, 48}, 30, 150),
+                 std::chrono::seconds(10));
+}
+
+// A hundred single presses, in lines of nineteen digits and Enter: none is written twice.
+TEST_F(TypingRhythmTest, NoKeyIsWrittenTwiceInAHundredPresses) {
+  std::vector<int> keys;
+  for (int line = 0; line < 5; ++line) {
+    for (int i = 0; i < 19; ++i) keys.push_back(49 + (i + line) % 9);
+    keys.push_back(vk::kReturn);
+  }
+  TypeAndCompare(Typed(keys, 40, 200), std::chrono::seconds(15));
+}
+
+// Shift held 60 ms around a 2 gives the shifted symbol, and the next key is plain again.
+TEST_F(TypingRhythmTest, AShiftHeld60MsGivesTheShiftedSymbol) {
+  const std::vector<KeyEvent> script = {
+      {0, vk::kLShift, true}, {15, 50, true},  {45, 50, false},
+      {60, vk::kLShift, false}, {700, 50, true}, {740, 50, false},
+  };
+  TypeAndCompare(script, std::chrono::seconds(8));
 }
 
 }  // namespace

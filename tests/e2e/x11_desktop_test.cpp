@@ -36,23 +36,27 @@ TEST_F(X11DesktopTest, TheCursorGoesWhereItIsPutAndStaysOnTheScreen) {
   EXPECT_EQ(desktop->Screen().height, 800);
 }
 
-TEST_F(X11DesktopTest, SyntheticKeysLatchAndShowWhileTheyAreDown) {
+// The keys another client sends are the user's keys for this desktop.
+TEST_F(X11DesktopTest, KeysFromElsewhereLatchAndShowWhileTheyAreDown) {
+  std::string why;
+  std::unique_ptr<X11Desktop> user = X11Desktop::Open(&why);
+  ASSERT_NE(user, nullptr) << why;
   desktop->GetAsyncKeyState(65);  // clears any old latch
-  desktop->KeyDown(65);
+  user->KeyDown(65);
   EXPECT_TRUE(WaitFor([&] { return (desktop->GetKeyState(65) & 0x8000) != 0; }));
   EXPECT_EQ(static_cast<std::uint16_t>(desktop->GetAsyncKeyState(65)), 0x8001u);
   EXPECT_EQ(static_cast<std::uint16_t>(desktop->GetAsyncKeyState(65)), 0x8000u);
-  desktop->KeyUp(65);
+  user->KeyUp(65);
   EXPECT_TRUE(WaitFor([&] { return desktop->GetAsyncKeyState(65) == 0; }));
   // A tap between two queries is still seen once.
-  desktop->KeyDown(66);
-  desktop->KeyUp(66);
+  user->KeyDown(66);
+  user->KeyUp(66);
   EXPECT_TRUE(WaitFor([&] { return desktop->GetAsyncKeyState(66) == 1; }));
   EXPECT_EQ(desktop->GetAsyncKeyState(66), 0);
   // Either Shift answers for 16.
-  desktop->KeyDown(vk::kRShift);
+  user->KeyDown(vk::kRShift);
   EXPECT_TRUE(WaitFor([&] { return (desktop->GetAsyncKeyState(vk::kShift) & 0x8000) != 0; }));
-  desktop->KeyUp(vk::kRShift);
+  user->KeyUp(vk::kRShift);
   EXPECT_TRUE(WaitFor([&] { return (desktop->GetAsyncKeyState(vk::kShift) & 0x8000) == 0; }));
 }
 

@@ -312,8 +312,8 @@ TEST_F(KeyCaptureTest, BackspaceTakesSymbolsOffTheBoardAndTheHistory) {
     EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), s.pen);
     EXPECT_EQ(desk.Cursor(), s.pen);
   }
-  // Our own Z reached the queue after each Ctrl+Z and was not written.
-  EXPECT_EQ(QueueFrom(3), (std::vector<std::string>{"8/0", "8/0", "90/0", "8/0", "90/0"}));
+  // Our own Ctrl+Z never reaches the queue.
+  EXPECT_EQ(QueueFrom(3), (std::vector<std::string>{"8/0", "8/0", "8/0"}));
   EXPECT_EQ(board.strokes.size(), 0u);
 }
 
@@ -328,8 +328,8 @@ TEST_F(KeyCaptureTest, TheUsersCtrlZBecomesItem1008AndIsNeverDrawn) {
     std::vector<std::string> queue_tail;
   } cases[] = {
       {kB, 51, "", {"1008/0"}},
-      // A two-stroke glyph needs our second Ctrl+Z; its Z comes back to the queue and is dropped.
-      {kX, 43, "K+162 K+90 K-90 K-162", {"1008/0", "90/0"}},
+      // A two-stroke glyph needs our second Ctrl+Z; its keys never reach the queue.
+      {kX, 43, "K+162 K+90 K-90 K-162", {"1008/0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last_key);

@@ -43,13 +43,16 @@ TEST_F(PrimitivesTest, CapsLockCountsWhenToggledOnWhetherHeldOrNot) {
   EXPECT_FALSE(p.keyboard.CapsLockOn());
 }
 
-TEST_F(PrimitivesTest, SyntheticKeysEnterTheInputStreamAndLatch) {
+TEST_F(PrimitivesTest, SyntheticKeysEnterTheInputStreamButNeverTheKeyState) {
   p.keyboard.SendKeyDown(vk::kLControl);
   p.keyboard.SendKeyDown(vk::kZ);
   p.keyboard.SendKeyUp(vk::kZ);
   p.keyboard.SendKeyUp(vk::kLControl);
   EXPECT_EQ(Moves(), "K+162 K+90 K-90 K-162");
-  EXPECT_EQ(desk.GetAsyncKeyState(vk::kZ), 1);  // pressed since the last query
+  // The program's own keys never count as the user's: no latch, and never down.
+  EXPECT_EQ(desk.GetAsyncKeyState(vk::kZ), 0);
+  EXPECT_EQ(desk.GetAsyncKeyState(vk::kLControl), 0);
+  EXPECT_EQ(desk.GetAsyncKeyState(vk::kControl), 0);
   p.keyboard.ActivateUsLayout();
   EXPECT_EQ(desk.layout_activations, 1);
 }

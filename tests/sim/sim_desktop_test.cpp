@@ -128,17 +128,30 @@ TEST(SimDesktop, AsyncStateShowsDownNowAndPressedSinceTheLastQuery) {
            d.UserKeyDown(65);
          },
          0x8001, 0x8000}}},
+      // The program's own keys never show: no latch, never down.
       {"synthetic tap",
        90,
        {{[](SimDesktop& d) {
            d.KeyDown(90);
            d.KeyUp(90);
          },
-         1, 0}}},
+         0, 0}}},
       {"synthetic hold",
        90,
-       {{[](SimDesktop& d) { d.KeyDown(90); }, 0x8001, 0x8000},
+       {{[](SimDesktop& d) { d.KeyDown(90); }, 0, 0}, {[](SimDesktop& d) { d.KeyUp(90); }, 0, 0}}},
+      {"the user presses a key the program holds",
+       90,
+       {{[](SimDesktop& d) { d.KeyDown(90); }, 0, 0},
+        {[](SimDesktop& d) { d.UserKeyDown(90); }, 0x8001, 0x8000},
         {[](SimDesktop& d) { d.KeyUp(90); }, 0, 0}}},
+      {"the program releases a key the user holds",
+       32,
+       {{[](SimDesktop& d) { d.UserKeyDown(32); }, 0x8001, 0x8000},
+        {[](SimDesktop& d) { d.KeyUp(32); }, 0, 0}}},
+      {"the program presses a key the user holds",
+       65,
+       {{[](SimDesktop& d) { d.UserKeyDown(65); }, 0x8001, 0x8000},
+        {[](SimDesktop& d) { d.KeyDown(65); }, 0x8000, 0x8000}}},
       {"another key",
        66,
        {{[](SimDesktop& d) {
@@ -157,7 +170,7 @@ TEST(SimDesktop, AsyncStateShowsDownNowAndPressedSinceTheLastQuery) {
          1, 0}}},
       {"left button, program",
        1,
-       {{[](SimDesktop& d) { d.LeftButtonDown(); }, 0x8001, 0x8000},
+       {{[](SimDesktop& d) { d.LeftButtonDown(); }, 0, 0},
         {[](SimDesktop& d) { d.LeftButtonUp(); }, 0, 0}}},
       {"right button",
        2,
@@ -221,9 +234,13 @@ TEST(SimDesktop, GenericModifiersAnswerForEitherSide) {
 
 TEST_F(SimDesktopTest, ASyntheticGenericModifierActsAsItsLeftKey) {
   desktop.KeyDown(vk::kControl);
-  EXPECT_EQ(Async(desktop, vk::kLControl), 0x8001);
-  EXPECT_EQ(Async(desktop, vk::kControl), 0x8001);
+  EXPECT_TRUE(desktop.IsDown(vk::kLControl));
+  EXPECT_TRUE(desktop.IsDown(vk::kControl));
+  // Not in the key state the program queries: its own keys never show there.
+  EXPECT_EQ(Async(desktop, vk::kLControl), 0);
+  EXPECT_EQ(Async(desktop, vk::kControl), 0);
   desktop.KeyUp(vk::kControl);
+  EXPECT_FALSE(desktop.IsDown(vk::kLControl));
   EXPECT_EQ(Async(desktop, vk::kLControl), 0);
   EXPECT_EQ(Async(desktop, vk::kControl), 0);
   EXPECT_EQ(desktop.Transcript(), "K+162 K-162");

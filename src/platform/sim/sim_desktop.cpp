@@ -62,32 +62,25 @@ void SimDesktop::LeftButtonUp() { ButtonUp(EventSource::Program); }
 
 std::int16_t SimDesktop::GetAsyncKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
-  bool down = false;
-  if (vk == vk::kShift) {
-    down = down_[vk::kLShift] || down_[vk::kRShift];
-  } else if (vk == vk::kControl) {
-    down = down_[vk::kLControl] || down_[vk::kRControl];
-  } else if (vk == vk::kMenu) {
-    down = down_[vk::kLMenu] || down_[vk::kRMenu];
-  } else {
-    down = down_[Slot(vk)];
-  }
-  bool latched = latched_[Slot(vk)];
+  const bool down = ReportedDown(vk);
+  const bool latched = latched_[Slot(vk)];
   latched_[Slot(vk)] = false;
   return static_cast<std::int16_t>((down ? 0x8000 : 0) | (latched ? 1 : 0));
 }
 
 std::int16_t SimDesktop::GetKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
-  bool down = false;
-  if (vk == vk::kShift || vk == vk::kControl || vk == vk::kMenu) {
-    down = IsDown(vk);
-  } else {
-    down = down_[Slot(vk)];
-  }
-  bool toggled = toggled_[Slot(vk)];
+  const bool down = ReportedDown(vk);
+  const bool toggled = toggled_[Slot(vk)];
   if (down) return static_cast<std::int16_t>(toggled ? -127 : -128);
   return static_cast<std::int16_t>(toggled ? 1 : 0);
+}
+
+bool SimDesktop::ReportedDown(int vk) const {
+  if (vk == vk::kShift) return ReportedDown(vk::kLShift) || ReportedDown(vk::kRShift);
+  if (vk == vk::kControl) return ReportedDown(vk::kLControl) || ReportedDown(vk::kRControl);
+  if (vk == vk::kMenu) return ReportedDown(vk::kLMenu) || ReportedDown(vk::kRMenu);
+  return vk >= 0 && vk <= 255 && down_[Slot(vk)] && !own_[Slot(vk)];
 }
 
 bool SimDesktop::IsDown(int vk) const {
@@ -97,20 +90,31 @@ bool SimDesktop::IsDown(int vk) const {
   return vk >= 0 && vk <= 255 && down_[Slot(vk)];
 }
 
-void SimDesktop::Press(int vk) {
+void SimDesktop::Press(EventSource source, int vk) {
   std::size_t k = Slot(vk);
+  const bool user = source == EventSource::User;
   // A key toggles when it goes down, not when a held key repeats. The generic modifier goes down
   // with the first of its two keys, so it toggles only then.
   if (int generic = GenericOf(vk)) {
     if (!IsDown(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
-    latched_[Slot(generic)] = true;
+    if (user) latched_[Slot(generic)] = true;
   }
   if (!down_[k]) toggled_[k] = !toggled_[k];
+  // The program's own presses act on the windows but never show in the key state it queries:
+  // they neither latch nor count as down. A user's press of the same key does.
+  if (user) {
+    own_[k] = false;
+    latched_[k] = true;
+  } else if (!down_[k]) {
+    own_[k] = true;
+  }
   down_[k] = true;
-  latched_[k] = true;
 }
 
-void SimDesktop::Release(int vk) { down_[Slot(vk)] = false; }
+void SimDesktop::Release(int vk) {
+  down_[Slot(vk)] = false;
+  own_[Slot(vk)] = false;
+}
 
 void SimDesktop::KeyDown(int vk) { KeyEvent(EventSource::Program, vk, true); }
 void SimDesktop::KeyUp(int vk) { KeyEvent(EventSource::Program, vk, false); }
@@ -125,7 +129,7 @@ void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
     return;
   }
   bool ctrl = IsDown(vk::kControl);
-  Press(vk);
+  Press(source, vk);
   Record(source, EventKind::KeyDown, vk);
   // Keys go to the foreground window; a board there undoes its last stroke on Ctrl+Z.
   if (vk == vk::kZ && ctrl) {
@@ -143,7 +147,7 @@ void SimDesktop::UserLeftDown() { ButtonDown(EventSource::User); }
 void SimDesktop::UserLeftUp() { ButtonUp(EventSource::User); }
 
 void SimDesktop::UserRightDown() {
-  Press(vk::kRButton);
+  Press(EventSource::User, vk::kRButton);
   Record(EventSource::User, EventKind::RightDown);
 }
 
@@ -165,7 +169,7 @@ void SimDesktop::MoveTo(EventSource source, int x, int y) {
 
 void SimDesktop::ButtonDown(EventSource source) {
   bool was_down = down_[vk::kLButton];
-  Press(vk::kLButton);
+  Press(source, vk::kLButton);
   Record(source, EventKind::LeftDown);
   if (was_down) return;
   drawing_on_ = BoardOf(WindowUnderCursor());

@@ -64,7 +64,10 @@ class SimDesktop : public Desktop, public WindowSystem {
   void ActivateWindow(WindowId window) override;
   void RaiseWindow(WindowId window) override;
   void MaximizeWindow(WindowId window) override;
-  ScreenRect Screen() override { return screen_; }
+  ScreenRect Screen() override { return primary_.width > 0 ? primary_ : screen_; }
+  ScreenRect WholeScreen() override { return screen_; }
+  // Makes part of the screen the primary monitor (the screen stays what the cursor can reach).
+  void SetPrimaryMonitor(ScreenRect monitor) { primary_ = monitor; }
   void ActivateUsLayout() override { ++layout_activations; }
   // A capture is a picture named by its area; the clipboard keeps the key of the last picture
   // put on it ("" when it is empty).
@@ -102,6 +105,7 @@ class SimDesktop : public Desktop, public WindowSystem {
   RecordingBoard& Board(std::size_t i = 0) { return *boards_.at(i); }
 
   ScreenPoint Cursor() const { return cursor_; }
+  // Whether the key is down, whoever pressed it (what a window receiving it would see).
   bool IsDown(int vk) const;
 
   // The log, and the log as a transcript: "M98,195 D M100,193 U K+162 K-162"; with times each
@@ -122,8 +126,10 @@ class SimDesktop : public Desktop, public WindowSystem {
   };
 
   void KeyEvent(EventSource source, int vk, bool down);
-  void Press(int vk);
+  void Press(EventSource source, int vk);
   void Release(int vk);
+  // The key as the program's queries see it: down, and not only by the program's own press.
+  bool ReportedDown(int vk) const;
   void Record(EventSource source, EventKind kind, int vk = 0);
   void MoveTo(EventSource source, int x, int y);
   void ButtonDown(EventSource source);
@@ -135,9 +141,11 @@ class SimDesktop : public Desktop, public WindowSystem {
 
   const TimerHost& clock_;
   ScreenRect screen_;
+  ScreenRect primary_;
   ScreenPoint cursor_;
   bool fail_cursor_queries_ = false;
   std::array<bool, 256> down_{};
+  std::array<bool, 256> own_{};  // down by the program's own press, not the user's
   std::array<bool, 256> latched_{};
   std::array<bool, 256> toggled_{};
   std::vector<Window> windows_;  // front to back

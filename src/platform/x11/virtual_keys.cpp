@@ -1,6 +1,8 @@
 #include "platform/x11/virtual_keys.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace zembrin {
@@ -42,6 +44,31 @@ constexpr std::array<std::array<int, 3>, 11> kKeypad = {{
     {83, 110, 46},  // . / Delete
 }};
 
+// The character keys: virtual-key code and the keysym the key gives unshifted on the US layout.
+constexpr std::pair<int, std::uint32_t> kCharacterKeys[] = {
+    {186, 0x3b},  // ;
+    {187, 0x3d},  // =
+    {188, 0x2c},  // ,
+    {189, 0x2d},  // -
+    {190, 0x2e},  // .
+    {191, 0x2f},  // /
+    {192, 0x60},  // `
+    {219, 0x5b},  // [
+    {220, 0x5c},  // backslash
+    {221, 0x5d},  // ]
+    {222, 0x27},  // '
+};
+
+// The unshifted keysym of a character key's virtual-key code, or 0 for any other key.
+std::uint32_t UsKeysymOf(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return static_cast<std::uint32_t>(vk - 'A' + 'a');
+  if (vk >= '0' && vk <= '9') return static_cast<std::uint32_t>(vk);
+  for (const auto& [v, keysym] : kCharacterKeys) {
+    if (v == vk) return keysym;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int VirtualKeyOfKeycode(unsigned keycode, bool num_lock) {
@@ -78,6 +105,17 @@ unsigned KeycodeToSend(int vk) {
     if (key[1] == vk) return static_cast<unsigned>(key[0]) + kEvdevOffset;
   }
   return 0;
+}
+
+unsigned KeycodeToSend(int vk, const KeyboardMapping& mapping) {
+  const std::uint32_t wanted = UsKeysymOf(vk);
+  if (wanted != 0 && mapping.per_keycode > 0) {
+    const auto per = static_cast<std::size_t>(mapping.per_keycode);
+    for (std::size_t i = 0; i * per < mapping.keysyms.size(); ++i) {
+      if (mapping.keysyms[i * per] == wanted) return mapping.min_keycode + static_cast<unsigned>(i);
+    }
+  }
+  return KeycodeToSend(vk);
 }
 
 }  // namespace zembrin

@@ -7,9 +7,13 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <X11/extensions/Xrandr.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
+#include "platform/x11/primary_monitor.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_errors.h"
 
@@ -48,99 +52,258 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
     if (message) *message = "no X display (is DISPLAY set?)";
     return nullptr;
   }
-  int event_base = 0, error_base = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display, &event_base, &error_base, &major, &minor)) {
-    if (message) *message = "the X server has no XTest extension";
+  auto fail = [&](const char* why) -> std::unique_ptr<X11Desktop> {
+    if (message) *message = why;
     XCloseDisplay(display);
     return nullptr;
+  };
+  int event_base = 0, error_base = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display, &event_base, &error_base, &major, &minor)) {
+    return fail("the X server has no XTest extension");
   }
   int xi_opcode = 0;
   if (!XQueryExtension(display, "XInputExtension", &xi_opcode, &event_base, &error_base)) {
-    if (message) *message = "the X server has no XInput extension";
-    XCloseDisplay(display);
-    return nullptr;
+    return fail("the X server has no XInput extension");
   }
   int xi_major = 2, xi_minor = 2;
-  if (XIQueryVersion(display, &xi_major, &xi_minor) != Success) {
-    if (message) *message = "the X server has no XInput 2";
-    XCloseDisplay(display);
-    return nullptr;
+  if (XIQueryVersion(display, &xi_major, &xi_minor) != Success || xi_minor < 1) {
+    return fail("the X server has no XInput 2.1");
   }
-  // Raw presses of every device, the XTest devices included, reach the root window.
-  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-  XISetMask(bits, XI_RawKeyPress);
-  XISetMask(bits, XI_RawButtonPress);
-  XIEventMask mask{XIAllDevices, static_cast<int>(sizeof(bits)), bits};
-  XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-  XFlush(display);
-  return std::unique_ptr<X11Desktop>(new X11Desktop(display, xi_opcode));
+  int xkb_opcode = 0, xkb_event = 0, xkb_error = 0, xkb_major = XkbMajorVersion,
+      xkb_minor = XkbMinorVersion;
+  if (!XkbQueryExtension(display, &xkb_opcode, &xkb_event, &xkb_error, &xkb_major, &xkb_minor)) {
+    return fail("the X server has no XKB extension");
+  }
+  const Window root = DefaultRootWindow(display);
+  // Raw presses and releases of the master devices, which carry those of every keyboard and
+  // pointer attached to them, the XTest devices included, once each; whatever window has the
+  // focus and whoever grabs. A change of devices may lose releases: the state is read afresh.
+  unsigned char raw_bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(raw_bits, XI_RawKeyPress);
+  XISetMask(raw_bits, XI_RawKeyRelease);
+  XISetMask(raw_bits, XI_RawButtonPress);
+  XISetMask(raw_bits, XI_RawButtonRelease);
+  unsigned char device_bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(device_bits, XI_HierarchyChanged);
+  XIEventMask masks[] = {
+      {XIAllMasterDevices, static_cast<int>(sizeof(raw_bits)), raw_bits},
+      {XIAllDevices, static_cast<int>(sizeof(device_bits)), device_bits},
+  };
+  XISelectEvents(display, root, masks, 2);
+  // Caps Lock and Num Lock as they change.
+  XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask,
+                        XkbModifierLockMask);
+  // The active window, to know when the keyboard belongs to one of our own windows.
+  XSelectInput(display, root, PropertyChangeMask);
+  std::unique_ptr<X11Desktop> desktop(new X11Desktop(display, xi_opcode, xkb_event));
+  desktop->ReadKeyboardMapping();
+  desktop->ReadLocks();
+  desktop->ReadOwnFocus();
+  desktop->Resynchronise();
+  return desktop;
 }
 
-X11Desktop::X11Desktop(Display* display, int xi_opcode) : display_(display), xi_opcode_(xi_opcode) {}
+X11Desktop::X11Desktop(Display* display, int xi_opcode, int xkb_event)
+    : display_(display), xi_opcode_(xi_opcode), xkb_event_(xkb_event) {}
 
 X11Desktop::~X11Desktop() { XCloseDisplay(display_); }
 
 int X11Desktop::EventFd() const { return XConnectionNumber(display_); }
 
-void X11Desktop::Latch(int vk) {
+void X11Desktop::ReadLocks() {
+  num_lock_mask_ = XkbKeysymToModifiers(display_, XK_Num_Lock);
+  XkbStateRec state;
+  if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return;
+  caps_lock_ = (state.locked_mods & LockMask) != 0;
+  num_lock_ = (state.locked_mods & num_lock_mask_) != 0;
+}
+
+void X11Desktop::ReadKeyboardMapping() {
+  int min_keycode = 0, max_keycode = 0;
+  XDisplayKeycodes(display_, &min_keycode, &max_keycode);
+  int per = 0;
+  KeySym* syms = XGetKeyboardMapping(display_, static_cast<KeyCode>(min_keycode),
+                                     max_keycode - min_keycode + 1, &per);
+  mapping_ = KeyboardMapping{};
+  mapping_.min_keycode = static_cast<unsigned>(min_keycode);
+  if (syms == nullptr) return;
+  mapping_.per_keycode = per;
+  const auto count = static_cast<std::size_t>(max_keycode - min_keycode + 1) *
+                     static_cast<std::size_t>(per);
+  mapping_.keysyms.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    mapping_.keysyms.push_back(static_cast<std::uint32_t>(syms[i]));
+  }
+  XFree(syms);
+}
+
+void X11Desktop::ReadOwnFocus() {
+  own_focus_ = false;
+  const std::vector<WindowId> active =
+      WindowListProperty(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
+  if (active.empty() || active.front() == 0) return;
+  XErrorTrap trap(display_);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status =
+      XGetWindowProperty(display_, active.front(), XInternAtom(display_, "_NET_WM_PID", False), 0,
+                         1, False, XA_CARDINAL, &type, &format, &count, &after, &data);
+  if (status == Success && !trap.Failed() && data != nullptr && format == 32 && count == 1) {
+    own_focus_ = *reinterpret_cast<const unsigned long*>(data) ==
+                 static_cast<unsigned long>(getpid());
+  }
+  if (data != nullptr) XFree(data);
+}
+
+void X11Desktop::Resynchronise() {
+  char keymap[32];
+  XQueryKeymap(display_, keymap);
+  for (unsigned keycode = 8; keycode < 256; ++keycode) {
+    const bool down = (keymap[keycode / 8] & (1 << (keycode % 8))) != 0;
+    if (down && !keys_[keycode].down) {
+      // Held since before we looked: down now, but not a press since the last query.
+      Press(keycode, VirtualKeyOfKeycode(keycode, num_lock_), false);
+      latched_[Slot(keys_[keycode].vk)] = false;
+      if (int generic = GenericOf(keys_[keycode].vk)) latched_[Slot(generic)] = false;
+    } else if (!down && keys_[keycode].down) {
+      Release(keycode);
+    }
+  }
+  Window root, child;
+  int rx, ry, wx, wy;
+  unsigned mask = 0;
+  if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
+                    &mask)) {
+    for (int button : {1, 2, 3}) {
+      const std::size_t index = kButtonBase + static_cast<std::size_t>(button);
+      const bool down = (mask & (Button1Mask << (button - 1))) != 0;
+      if (down && !keys_[index].down) {
+        Press(index, VirtualKeyOfButton(button), false);
+        latched_[Slot(keys_[index].vk)] = false;
+      } else if (!down && keys_[index].down) {
+        Release(index);
+      }
+    }
+  }
+  last_read_ = std::chrono::steady_clock::now();
+}
+
+void X11Desktop::Press(std::size_t index, int vk, bool own) {
+  Key& key = keys_[index];
+  if (key.down) return;  // a key held down repeating is no new press
+  key.down = true;
+  key.vk = vk;
+  key.counted = vk > 0 && vk < 256 && !own && !own_focus_;
   if (vk <= 0 || vk > 255) return;
-  if (!KeyDownNow(vk)) toggled_[Slot(vk)] = !toggled_[Slot(vk)];
+  const int generic = GenericOf(vk);
+  if (generic != 0 && !DownNow(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
+  toggled_[Slot(vk)] = !toggled_[Slot(vk)];
+  if (!key.counted) return;
+  ++down_count_[Slot(vk)];
   latched_[Slot(vk)] = true;
-  if (int generic = GenericOf(vk)) latched_[Slot(generic)] = true;
+  if (generic != 0) latched_[Slot(generic)] = true;
+}
+
+void X11Desktop::Release(std::size_t index) {
+  Key& key = keys_[index];
+  if (key.down && key.counted) --down_count_[Slot(key.vk)];
+  key = Key{};
+}
+
+bool X11Desktop::DownNow(int vk) const {
+  if (vk == vk::kShift) return DownNow(vk::kLShift) || DownNow(vk::kRShift);
+  if (vk == vk::kControl) return DownNow(vk::kLControl) || DownNow(vk::kRControl);
+  if (vk == vk::kMenu) return DownNow(vk::kLMenu) || DownNow(vk::kRMenu);
+  return vk > 0 && vk < 256 && down_count_[Slot(vk)] > 0;
+}
+
+void X11Desktop::Handle(XEvent& event) {
+  if (event.type == PropertyNotify) {
+    if (event.xproperty.atom == XInternAtom(display_, "_NET_ACTIVE_WINDOW", False)) {
+      ReadOwnFocus();
+    }
+    return;
+  }
+  if (event.type == MappingNotify) {
+    XRefreshKeyboardMapping(&event.xmapping);
+    ReadKeyboardMapping();
+    num_lock_mask_ = XkbKeysymToModifiers(display_, XK_Num_Lock);
+    return;
+  }
+  if (event.type == xkb_event_) {
+    const auto* xkb = reinterpret_cast<const XkbEvent*>(&event);
+    if (xkb->any.xkb_type == XkbStateNotify) {
+      caps_lock_ = (xkb->state.locked_mods & LockMask) != 0;
+      num_lock_ = (xkb->state.locked_mods & num_lock_mask_) != 0;
+    } else if (xkb->any.xkb_type == XkbMapNotify || xkb->any.xkb_type == XkbNewKeyboardNotify) {
+      ReadKeyboardMapping();
+    }
+    return;
+  }
+  XGenericEventCookie* cookie = &event.xcookie;
+  if (cookie->type != GenericEvent || cookie->extension != xi_opcode_) return;
+  if (!XGetEventData(display_, cookie)) return;
+  const int type = cookie->evtype;
+  if (type == XI_HierarchyChanged) {
+    XFreeEventData(display_, cookie);
+    Resynchronise();
+    return;
+  }
+  const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+  const bool key = type == XI_RawKeyPress || type == XI_RawKeyRelease;
+  const bool button = type == XI_RawButtonPress || type == XI_RawButtonRelease;
+  if ((key && raw->detail > 0 && raw->detail < 256) ||
+      (button && raw->detail > 0 && raw->detail < 8)) {
+    const auto code = static_cast<std::size_t>(raw->detail);
+    const std::size_t index = key ? code : kButtonBase + code;
+    if (type == XI_RawKeyPress || type == XI_RawButtonPress) {
+      // Our own press comes back as the first press of its key after we sent it.
+      const bool own = own_sent_[index] > 0;
+      if (own) --own_sent_[index];
+      Press(index,
+            key ? VirtualKeyOfKeycode(static_cast<unsigned>(code), num_lock_)
+                : VirtualKeyOfButton(static_cast<int>(code)),
+            own);
+    } else {
+      Release(index);
+    }
+  }
+  XFreeEventData(display_, cookie);
 }
 
 void X11Desktop::DrainEvents() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    XGenericEventCookie* cookie = &event.xcookie;
-    if (cookie->type != GenericEvent || cookie->extension != xi_opcode_) continue;
-    if (!XGetEventData(display_, cookie)) continue;
-    const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
-    if (cookie->evtype == XI_RawKeyPress) {
-      Latch(VirtualKeyOfKeycode(static_cast<unsigned>(raw->detail), NumLockOn()));
-    } else if (cookie->evtype == XI_RawButtonPress) {
-      Latch(VirtualKeyOfButton(raw->detail));
-    }
-    XFreeEventData(display_, cookie);
+    Handle(event);
+  }
+  last_read_ = std::chrono::steady_clock::now();
+}
+
+void X11Desktop::ProcessQueued() {
+  while (XEventsQueued(display_, QueuedAlready) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    Handle(event);
   }
 }
 
-bool X11Desktop::NumLockOn() {
-  XkbStateRec state;
-  if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return false;
-  // Num Lock is the modifier bound to the Num_Lock key, usually Mod2.
-  const unsigned num_lock_mask = XkbKeysymToModifiers(display_, XK_Num_Lock);
-  return (state.locked_mods & num_lock_mask) != 0;
-}
-
-bool X11Desktop::KeyDownNow(int vk) {
-  if (vk == vk::kShift) return KeyDownNow(vk::kLShift) || KeyDownNow(vk::kRShift);
-  if (vk == vk::kControl) return KeyDownNow(vk::kLControl) || KeyDownNow(vk::kRControl);
-  if (vk == vk::kMenu) return KeyDownNow(vk::kLMenu) || KeyDownNow(vk::kRMenu);
-  if (vk == vk::kLButton || vk == vk::kRButton || vk == vk::kMButton) {
-    Window root, child;
-    int rx, ry, wx, wy;
-    unsigned mask = 0;
-    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
-                  &mask);
-    const unsigned button = vk == vk::kLButton ? Button1Mask
-                            : vk == vk::kRButton ? Button3Mask
-                                                 : Button2Mask;
-    return (mask & button) != 0;
+void X11Desktop::ReadEventsIfDue() {
+  // A read of the connection is a system call but no round trip; a scan of every code reads it
+  // once at most.
+  if (std::chrono::steady_clock::now() - last_read_ >= std::chrono::milliseconds(1)) {
+    DrainEvents();
+  } else {
+    ProcessQueued();
   }
-  char keys[32];
-  XQueryKeymap(display_, keys);
-  for (unsigned keycode : KeycodesOfVirtualKey(vk, NumLockOn())) {
-    if (keycode < 256 && (keys[keycode / 8] & (1 << (keycode % 8))) != 0) return true;
-  }
-  return false;
 }
 
 std::int16_t X11Desktop::GetAsyncKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
-  DrainEvents();
-  const bool down = KeyDownNow(vk);
+  ReadEventsIfDue();
+  const bool down = DownNow(vk);
   const bool latched = latched_[Slot(vk)];
   latched_[Slot(vk)] = false;
   return static_cast<std::int16_t>((down ? 0x8000 : 0) | (latched ? 1 : 0));
@@ -148,14 +311,9 @@ std::int16_t X11Desktop::GetAsyncKeyState(int vk) {
 
 std::int16_t X11Desktop::GetKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
-  DrainEvents();
-  const bool down = KeyDownNow(vk);
-  bool toggled = toggled_[Slot(vk)];
-  if (vk == vk::kCapital) {
-    XkbStateRec state;
-    toggled = XkbGetState(display_, XkbUseCoreKbd, &state) == Success &&
-              (state.locked_mods & LockMask) != 0;
-  }
+  ReadEventsIfDue();
+  const bool down = DownNow(vk);
+  const bool toggled = vk == vk::kCapital ? caps_lock_ : toggled_[Slot(vk)];
   if (down) return static_cast<std::int16_t>(toggled ? -127 : -128);
   return static_cast<std::int16_t>(toggled ? 1 : 0);
 }
@@ -177,13 +335,12 @@ bool X11Desktop::GetCursorPos(ScreenPoint& point) {
   return true;
 }
 
-void X11Desktop::LeftButtonDown() {
-  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-  XFlush(display_);
-}
+void X11Desktop::LeftButtonDown() { SendButton(1, true); }
+void X11Desktop::LeftButtonUp() { SendButton(1, false); }
 
-void X11Desktop::LeftButtonUp() {
-  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+void X11Desktop::SendButton(int button, bool down) {
+  if (down) ++own_sent_[kButtonBase + static_cast<std::size_t>(button)];
+  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
   XFlush(display_);
 }
 
@@ -195,7 +352,10 @@ void X11Desktop::SendKey(int vk, bool down) {
   if (vk == vk::kShift) vk = vk::kLShift;
   if (vk == vk::kControl) vk = vk::kLControl;
   if (vk == vk::kMenu) vk = vk::kLMenu;
-  if (const unsigned keycode = KeycodeToSend(vk)) {
+  // The key that gives the virtual key's character in the layout in use, so that the board gets
+  // the same character on every layout.
+  if (const unsigned keycode = KeycodeToSend(vk, mapping_); keycode > 0 && keycode < 256) {
+    if (down) ++own_sent_[keycode];
     XTestFakeKeyEvent(display_, keycode, down ? True : False, CurrentTime);
     XFlush(display_);
   }
@@ -276,9 +436,28 @@ void X11Desktop::MaximizeWindow(WindowId window) {
   XFlush(display_);
 }
 
-ScreenRect X11Desktop::Screen() {
+ScreenRect X11Desktop::WholeScreen() {
   const int screen = DefaultScreen(display_);
   return {0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+}
+
+ScreenRect X11Desktop::Screen() {
+  const ScreenRect whole = WholeScreen();
+  std::vector<Monitor> monitors;
+  int event_base = 0, error_base = 0;
+  if (XRRQueryExtension(display_, &event_base, &error_base)) {
+    XErrorTrap trap(display_);
+    int count = 0;
+    XRRMonitorInfo* info = XRRGetMonitors(display_, DefaultRootWindow(display_), True, &count);
+    if (info != nullptr && !trap.Failed()) {
+      for (int i = 0; i < count; ++i) {
+        monitors.push_back(
+            Monitor{{info[i].x, info[i].y, info[i].width, info[i].height}, info[i].primary != 0});
+      }
+    }
+    if (info != nullptr) XRRFreeMonitors(info);
+  }
+  return PrimaryMonitor(monitors, whole);
 }
 
 }  // namespace zembrin

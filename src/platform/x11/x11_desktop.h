@@ -1,23 +1,30 @@
-// The desktop on X11: cursor, button and key output through XTest; the press latches from XInput2
-// raw events (the XTest device included) and the live state from the keymap and the pointer;
-// Caps Lock from XKB; top-level windows through EWMH.
+// The desktop on X11: cursor, button and key output through XTest; the key and button states kept
+// from XInput2 raw events (the XTest device included), Caps Lock and Num Lock from XKB state
+// notifications, so that a key query makes no round trip; top-level windows through EWMH; the
+// screen is the primary RandR monitor.
+//
+// The program's own synthetic presses, and presses made while the keyboard belongs to one of the
+// program's own windows, never show in the key state: they neither latch nor count as down.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/x11/virtual_keys.h"
 
 using Display = struct _XDisplay;
+union _XEvent;
 
 namespace zembrin {
 
 class X11Desktop : public Desktop {
  public:
-  // Opens the display named by DISPLAY; Open returns nullptr when there is none, or when XTest or
-  // XInput 2 is missing (the message says which).
+  // Opens the display named by DISPLAY; Open returns nullptr when there is none, or when XTest,
+  // XInput 2 or XKB is missing (the message says which).
   static std::unique_ptr<X11Desktop> Open(std::string* message);
   ~X11Desktop() override;
 
@@ -37,26 +44,58 @@ class X11Desktop : public Desktop {
   void ActivateWindow(WindowId window) override;
   void RaiseWindow(WindowId window) override;
   void MaximizeWindow(WindowId window) override;
+  // The primary monitor, or the whole screen when RandR names none.
   ScreenRect Screen() override;
+  ScreenRect WholeScreen() override;
   void ActivateUsLayout() override {}
 
-  // Reads the raw key and button events that have arrived, setting the press latches. Called
-  // before every key-state query, and by the event loop when the connection has data.
+  // Reads the events that have arrived and keeps the key state. The event loop calls it when the
+  // connection has data; key queries read at most once a millisecond by themselves and otherwise
+  // take the events already read, so a scan of every code costs no round trip.
   void DrainEvents();
   int EventFd() const;
   Display* display() const { return display_; }
 
+  // Takes the key and button state afresh from the server (one keymap read): done at the start
+  // and whenever events may have been missed.
+  void Resynchronise();
+
  private:
-  explicit X11Desktop(Display* display, int xi_opcode);
-  bool NumLockOn();
-  bool KeyDownNow(int vk);
-  void Latch(int vk);
+  // One key or button: down, and whether it counts as the user's press.
+  struct Key {
+    bool down = false;
+    bool counted = false;
+    int vk = 0;
+  };
+  static constexpr std::size_t kButtonBase = 256;  // buttons 1..7 follow the 256 keycodes
+
+  X11Desktop(Display* display, int xi_opcode, int xkb_event);
+  void Handle(_XEvent& event);
+  void ProcessQueued();
+  void ReadEventsIfDue();
+  void Press(std::size_t index, int vk, bool own);
+  void Release(std::size_t index);
+  bool DownNow(int vk) const;
+  void ReadLocks();
+  void ReadKeyboardMapping();
+  void ReadOwnFocus();
   void SendKey(int vk, bool down);
+  void SendButton(int button, bool down);
 
   Display* display_;
   int xi_opcode_;
+  int xkb_event_;
+  std::array<Key, kButtonBase + 8> keys_{};
+  std::array<int, 256> own_sent_{};      // own presses sent, per keycode or button, not yet seen
+  std::array<int, 256> down_count_{};    // user's keys down, per virtual-key code
   std::array<bool, 256> latched_{};
   std::array<bool, 256> toggled_{};
+  bool caps_lock_ = false;
+  bool num_lock_ = false;
+  unsigned num_lock_mask_ = 0;
+  bool own_focus_ = false;  // the keyboard belongs to one of this process's windows
+  KeyboardMapping mapping_;
+  std::chrono::steady_clock::time_point last_read_{};
 };
 
 }  // namespace zembrin

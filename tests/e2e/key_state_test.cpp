@@ -1,0 +1,238 @@
+// The X11 desktop's key state, kept from events: the user's keys as the simulated desktop shows
+// them, no round trip per query, and never the program's own keys or what is typed into its own
+// windows. A second connection plays the user: its keys come from elsewhere.
+#include <gtest/gtest.h>
+// The X headers after the test framework: they define None and Status as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "platform/x11/x11_desktop.h"
+#include "x_session.h"
+
+namespace zembrin {
+namespace {
+
+std::uint16_t Bits(std::int16_t state) { return static_cast<std::uint16_t>(state); }
+
+class KeyStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    std::string why;
+    program = X11Desktop::Open(&why);
+    ASSERT_NE(program, nullptr) << why;
+    user = X11Desktop::Open(&why);
+    ASSERT_NE(user, nullptr) << why;
+  }
+
+  // Everything the user sent so far has reached the program's connection and been read.
+  void Settle() {
+    XSync(user->display(), False);
+    XSync(program->display(), False);
+    program->DrainEvents();
+  }
+
+  XSession session;
+  std::unique_ptr<X11Desktop> program;
+  std::unique_ptr<X11Desktop> user;
+};
+
+TEST_F(KeyStateTest, AScanOfEveryCodeMakesNoRoundTrip) {
+  user->KeyDown(65);
+  user->KeyDown(vk::kLShift);
+  user->KeyDown(vk::kCapital);
+  user->KeyUp(vk::kCapital);
+  user->KeyDown(66);
+  user->KeyUp(66);
+  ASSERT_TRUE(WaitFor([&] {
+    return (program->GetKeyState(65) & 0x8000) != 0 && program->GetKeyState(vk::kCapital) == 1;
+  }));
+  Display* display = program->display();
+  const unsigned long before = XNextRequest(display);
+  int down = 0, pressed = 0;
+  for (int scan = 0; scan < 3; ++scan) {
+    for (int k = 0; k <= 255; ++k) {
+      const std::uint16_t state = Bits(program->GetAsyncKeyState(k));
+      down += (state & 0x8000) != 0 ? 1 : 0;
+      pressed += (state & 1) != 0 ? 1 : 0;
+      program->GetKeyState(k);
+    }
+  }
+  EXPECT_EQ(XNextRequest(display), before) << "requests sent during the scans";
+  // A, Left Shift and Shift are down at every scan; the presses are reported once.
+  EXPECT_EQ(down, 3 * 3);
+  EXPECT_EQ(pressed, 5);  // A, Left Shift, Shift, Caps Lock and B
+  user->KeyUp(65);
+  user->KeyUp(vk::kLShift);
+  user->KeyDown(vk::kCapital);
+  user->KeyUp(vk::kCapital);
+}
+
+TEST_F(KeyStateTest, EachPressIsReportedOnce) {
+  constexpr int kKey = 49;
+  for (int i = 0; i < 100; ++i) {
+    SCOPED_TRACE(i);
+    user->KeyDown(kKey);
+    user->KeyUp(kKey);
+    Settle();
+    ASSERT_EQ(Bits(program->GetAsyncKeyState(kKey)), 1u);
+    ASSERT_EQ(Bits(program->GetAsyncKeyState(kKey)), 0u);
+  }
+  // Held across queries: down at each, pressed at the first only.
+  user->KeyDown(kKey);
+  Settle();
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(kKey)), 0x8001u);
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(kKey)), 0x8000u);
+  user->KeyUp(kKey);
+  Settle();
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(kKey)), 0u);
+}
+
+TEST_F(KeyStateTest, TheProgramsOwnKeysAndButtonsNeverShowInItsKeyState) {
+  program->KeyDown(vk::kLControl);
+  program->KeyDown(vk::kZ);
+  program->KeyUp(vk::kZ);
+  program->KeyUp(vk::kLControl);
+  program->KeyDown(65);  // held
+  program->LeftButtonDown();
+  // The user's side sees them all: they did reach the server.
+  ASSERT_TRUE(WaitFor([&] {
+    return (user->GetKeyState(65) & 0x8000) != 0 && (user->GetKeyState(vk::kLButton) & 0x8000) != 0;
+  }));
+  EXPECT_EQ(Bits(user->GetAsyncKeyState(vk::kZ)), 1u);
+  XSync(program->display(), False);
+  program->DrainEvents();
+  for (int k : {vk::kLControl, vk::kControl, vk::kZ, 65, vk::kLButton}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(program->GetAsyncKeyState(k), 0);
+    EXPECT_GE(program->GetKeyState(k), 0);
+  }
+  program->KeyUp(65);
+  program->LeftButtonUp();
+  // The user's keys still show after the program's own.
+  user->KeyDown(vk::kZ);
+  user->KeyUp(vk::kZ);
+  Settle();
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(vk::kZ)), 1u);
+}
+
+TEST_F(KeyStateTest, AKeyHeldBeforeTheStartIsDownButNotPressed) {
+  user->KeyDown(66);
+  XSync(user->display(), False);
+  std::string why;
+  std::unique_ptr<X11Desktop> late = X11Desktop::Open(&why);
+  ASSERT_NE(late, nullptr) << why;
+  EXPECT_EQ(Bits(late->GetAsyncKeyState(66)), 0x8000u);
+  user->KeyUp(66);
+  XSync(user->display(), False);
+  EXPECT_TRUE(WaitFor([&] { return late->GetAsyncKeyState(66) == 0; }));
+}
+
+// A window of this process in front holds the keyboard: what is typed there never reaches the
+// key state, neither as a press nor as a key held down, not even after the window is left.
+TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
+  // The user types from another process, as a person does.
+  Display* display = program->display();
+  const Window own = XCreateSimpleWindow(display, DefaultRootWindow(display), 100, 100, 300, 200,
+                                         0, 0, 0xffffff);
+  const unsigned long pid = static_cast<unsigned long>(getpid());
+  XChangeProperty(display, own, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  XStoreName(display, own, "Own dialog");
+  XMapRaised(display, own);
+  XFlush(display);
+  ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*program, "Own dialog") != 0; }));
+  program->ActivateWindow(own);
+  ASSERT_TRUE(WaitFor([&] {
+    program->DrainEvents();
+    return program->ForegroundWindow() == own;
+  }));
+  program->GetAsyncKeyState(83);
+  program->GetAsyncKeyState(vk::kReturn);
+  // A file name and Enter, held as the window closes.
+  const pid_t typist = fork();
+  if (typist == 0) {
+    std::string why;
+    std::unique_ptr<X11Desktop> person = X11Desktop::Open(&why);
+    if (!person) _exit(1);
+    for (int k : {83, 49}) {
+      person->KeyDown(k);
+      person->KeyUp(k);
+    }
+    person->KeyDown(vk::kReturn);
+    XSync(person->display(), False);
+    _exit(0);
+  }
+  ASSERT_GT(typist, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(typist, &status, 0), typist);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  XSync(display, False);
+  program->DrainEvents();
+  for (int k : {83, 49, vk::kReturn}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(program->GetAsyncKeyState(k), 0);
+  }
+  // The window goes and another one takes the keyboard.
+  XDestroyWindow(display, own);
+  XFlush(display);
+  const std::string strokes = ::testing::TempDir() + "key_state_board_strokes.txt";
+  session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
+  WindowId board = 0;
+  ASSERT_TRUE(WaitFor([&] { return (board = FindWindowTitled(*program, "Jam - Google")) != 0; }));
+  program->ActivateWindow(board);
+  ASSERT_TRUE(WaitFor([&] {
+    program->DrainEvents();
+    return program->ForegroundWindow() == board;
+  }));
+  EXPECT_EQ(program->GetAsyncKeyState(vk::kReturn), 0) << "Enter still held from the window";
+  user->KeyUp(vk::kReturn);
+  user->KeyDown(83);
+  user->KeyUp(83);
+  Settle();
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(83)), 1u);
+  EXPECT_EQ(program->GetAsyncKeyState(49), 0);
+}
+
+// The screen is the primary RandR monitor; without one, the whole screen.
+TEST_F(KeyStateTest, TheScreenIsThePrimaryMonitor) {
+  EXPECT_EQ(program->Screen().width, 1280);
+  EXPECT_EQ(program->WholeScreen().width, 1280);
+  Display* display = program->display();
+  int event_base = 0, error_base = 0;
+  ASSERT_TRUE(XRRQueryExtension(display, &event_base, &error_base));
+  XRRMonitorInfo left{};
+  left.name = XInternAtom(display, "LEFT", False);
+  left.x = 0;
+  left.y = 100;
+  left.width = 600;
+  left.height = 700;
+  left.mwidth = 160;
+  left.mheight = 180;
+  left.primary = True;
+  XRRMonitorInfo right = left;
+  right.name = XInternAtom(display, "RIGHT", False);
+  right.x = 600;
+  right.y = 0;
+  right.width = 680;
+  right.height = 800;
+  right.primary = False;
+  XRRSetMonitor(display, DefaultRootWindow(display), &right);
+  XRRSetMonitor(display, DefaultRootWindow(display), &left);
+  XSync(display, False);
+  const ScreenRect screen = program->Screen();
+  EXPECT_EQ(screen.left, 0);
+  EXPECT_EQ(screen.top, 100);
+  EXPECT_EQ(screen.width, 600);
+  EXPECT_EQ(screen.height, 700);
+  EXPECT_EQ(program->WholeScreen().width, 1280);
+  EXPECT_EQ(program->WholeScreen().height, 800);
+}
+
+}  // namespace
+}  // namespace zembrin

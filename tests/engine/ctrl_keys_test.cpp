@@ -1,0 +1,219 @@
+// Left Ctrl and Ctrl+Z at real key timings: a held Ctrl never cuts a glyph short, and the user's
+// Ctrl+Z is an undo however quickly it is tapped, while the program's own Ctrl+Z is never taken
+// for the user's keys.
+#include <gtest/gtest.h>
+
+#include "capture_fixture.h"
+
+namespace zembrin {
+namespace {
+
+constexpr int kA = 65, kB = 66, kX = 88;
+constexpr int kBackspace = vk::kBack;
+
+using CtrlKeysTest = CaptureTest;
+
+// What a script of queued items and user keys leaves behind.
+struct Outcome {
+  std::vector<std::string> queue;
+  std::vector<std::string> history;
+  std::vector<std::vector<ScreenPoint>> strokes;
+  ScreenPoint line_start;
+};
+
+// Runs `script` on a fresh started program with the pen at (500, 400) until `until`.
+Outcome RunScript(const GlyphLibrary& lib, const std::function<void(Rig&)>& script, std::int64_t until) {
+  Rig r(lib);
+  r.desk.SetCursorPos(500, 400);
+  r.program.g.CurX = 500;
+  r.program.g.CurY = 400;
+  r.program.form1.LineStartX = 500;
+  r.program.form1.LineStartY = 400;
+  Start(r.program);
+  script(r);
+  r.clock.AdvanceTo(until);
+  Outcome out;
+  out.queue = QueueOf(r.program);
+  for (int i = 0; i < r.program.g.HistIndex; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    out.history.push_back(r.program.g.HistKey[k] + "@" + std::to_string(r.program.g.HistX[k]) +
+                          "," + std::to_string(r.program.g.HistY[k]));
+  }
+  out.strokes = StrokesOf(r.board);
+  out.line_start = {static_cast<int>(r.program.form1.LineStartX),
+                    static_cast<int>(r.program.form1.LineStartY)};
+  return out;
+}
+
+void QueueItem(Rig& r, std::int64_t at, const std::string& code) {
+  r.At(at, [&r, code] {
+    r.program.form1.List1.AddItem(code);
+    r.program.form1.List2.AddItem("0");
+    r.program.form1.QueueCount += 1;
+  });
+}
+
+void TapKey(Rig& r, int vk, std::int64_t at, std::int64_t hold = 70) {
+  r.KeyDown(vk, at);
+  r.KeyUp(vk, at + hold);
+}
+
+// Left Ctrl held while glyphs are being drawn: every glyph is drawn whole, recorded once, and no
+// stroke of the players is taken for a hand stroke or a double click. The outcome is the same as
+// without Ctrl.
+TEST_F(CtrlKeysTest, HeldLeftCtrlNeverEndsAGlyphInProgress) {
+  struct Case {
+    const char* what;
+    std::function<void(Rig&)> writing;  // what is written, without Ctrl
+    std::int64_t ctrl_down, ctrl_up;
+    std::int64_t until;
+  } cases[] = {
+      {"2 queued, Ctrl held, 1 queued while it is held",
+       [](Rig& r) {
+         QueueItem(r, 0, "50");
+         QueueItem(r, 1100, "49");
+       },
+       1000, 2000, 3000},
+      {"four digits typed, Ctrl held over their drawing",
+       [](Rig& r) {
+         TapKey(r, 49, 100);
+         TapKey(r, 50, 250);
+         TapKey(r, 51, 400);
+         TapKey(r, 52, 550);
+       },
+       700, 3700, 5000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome plain = RunScript(lib, c.writing, c.until);
+    const Outcome held = RunScript(
+        lib,
+        [&](Rig& r) {
+          c.writing(r);
+          r.KeyDown(vk::kLControl, c.ctrl_down);
+          r.KeyUp(vk::kLControl, c.ctrl_up);
+        },
+        c.until);
+    ASSERT_FALSE(plain.strokes.empty());
+    EXPECT_EQ(held.queue, plain.queue);
+    EXPECT_EQ(held.history, plain.history);
+    EXPECT_EQ(held.strokes, plain.strokes);
+    EXPECT_EQ(held.line_start, (ScreenPoint{500, 400}));
+  }
+}
+
+// The first scenario on to its end: two Backs after the held Ctrl take both digits off the board
+// and out of the history, one Ctrl+Z each.
+TEST_F(CtrlKeysTest, BackAfterAHeldLeftCtrlRemovesEachDigitWithItsRecord) {
+  Rig r(lib);
+  r.desk.SetCursorPos(500, 400);
+  r.program.g.CurX = 500;
+  r.program.g.CurY = 400;
+  Start(r.program);
+  QueueItem(r, 0, "50");
+  r.KeyDown(vk::kLControl, 1000);
+  QueueItem(r, 1100, "49");
+  r.KeyUp(vk::kLControl, 2000);
+  r.clock.AdvanceTo(3000);
+  ASSERT_EQ(r.program.g.HistIndex, 2);
+  ASSERT_EQ(r.program.g.HistKey[0], "50");
+  ASSERT_EQ(r.program.g.HistKey[1], "49");
+  const std::size_t strokes = r.board.strokes.size();
+  struct Step {
+    int records_left;
+    std::size_t strokes_left;
+  } steps[] = {{1, strokes - 1}, {0, 0}};
+  std::int64_t t = 3000;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.records_left);
+    r.desk.ClearLog();
+    QueueItem(r, t, "8");
+    t += 1500;
+    r.clock.AdvanceTo(t);
+    EXPECT_EQ(KeysOf(r.desk), "K+162 K+90 K-90 K-162");
+    EXPECT_EQ(r.program.g.HistIndex, s.records_left);
+    EXPECT_EQ(r.board.strokes.size(), s.strokes_left);
+  }
+}
+
+// A Left Ctrl press runs the finisher once, not at every scan while it is held.
+TEST_F(CtrlKeysTest, LeftCtrlRunsTheFinisherOncePerPress) {
+  StartWriting();
+  int finisher_runs = 0;
+  auto finisher = p.form1.Timer4.OnTick;
+  p.form1.Timer4.OnTick = [&] {
+    ++finisher_runs;
+    finisher();
+  };
+  Down(vk::kLControl, 100);
+  Up(vk::kLControl, 1100);
+  host.AdvanceTo(1500);
+  EXPECT_EQ(finisher_runs, 1);
+  // Tapped between two scans: still one run.
+  Tap(vk::kLControl, 1503, 5);
+  host.AdvanceTo(2000);
+  EXPECT_EQ(finisher_runs, 2);
+  EXPECT_EQ(p.form1.List1.ListCount(), 0);
+}
+
+// The user's Ctrl+Z: the board takes the stroke away itself, the program follows with item 1008
+// and never draws a z, however short the press; a two-stroke glyph needs our second Ctrl+Z, whose
+// keys are never taken for the user's.
+TEST_F(CtrlKeysTest, TheUsersCtrlZIsAnUndoHoweverShort) {
+  struct Timing {
+    const char* what;
+    std::int64_t ctrl_down, z_down, z_up, ctrl_up;
+  } timings[] = {
+      {"held as people press it", 2000, 2080, 2150, 2300},
+      {"tapped within one scan interval", 2003, 2005, 2008, 2010},
+      {"Z let go after Ctrl, both within one scan interval", 2003, 2005, 2012, 2010},
+  };
+  struct Glyph {
+    int key;
+    const char* program_keys;  // what the program sends after the user's Ctrl+Z
+  } glyphs[] = {{kB, ""}, {kX, "K+162 K+90 K-90 K-162"}};
+  for (const Timing& t : timings) {
+    for (const Glyph& g : glyphs) {
+      SCOPED_TRACE(std::string(t.what) + ", key " + std::to_string(g.key));
+      Rig r(lib);
+      r.desk.SetCursorPos(500, 400);
+      Start(r.program);
+      TapKey(r, kA, 100);
+      TapKey(r, g.key, 400);
+      r.clock.AdvanceTo(2000);
+      ASSERT_EQ(r.program.g.HistIndex, 2);
+      r.desk.ClearLog();
+      r.KeyDown(vk::kLControl, t.ctrl_down);
+      r.KeyDown(vk::kZ, t.z_down);
+      r.KeyUp(vk::kZ, t.z_up);
+      r.KeyUp(vk::kLControl, t.ctrl_up);
+      r.clock.AdvanceTo(6000);
+      EXPECT_EQ(QueueOf(r.program, 2), (std::vector<std::string>{"1008/0"}));
+      EXPECT_EQ(StrokesOf(r.board), PlayedStrokes(lib, {49}, {500, 400}));
+      EXPECT_EQ(r.program.g.HistIndex, 1);
+      EXPECT_EQ(KeysOf(r.desk), g.program_keys);
+      // A z typed later is a z again.
+      TapKey(r, vk::kZ, 6000);
+      r.clock.AdvanceTo(7000);
+      EXPECT_EQ(QueueOf(r.program, 3), (std::vector<std::string>{"90/0"}));
+    }
+  }
+}
+
+// Back sends Ctrl+Z of its own: neither its Ctrl nor its Z reaches the queue or the finisher.
+TEST_F(CtrlKeysTest, TheProgramsOwnCtrlZIsNeverTakenForTheUsersKeys) {
+  StartWriting();
+  Type({kX, kA}, 100, 400);
+  host.AdvanceTo(2000);
+  ASSERT_EQ(p.g.HistIndex, 2);
+  Tap(kBackspace, 2000);
+  Tap(kBackspace, 3500);
+  host.AdvanceTo(5000);
+  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(board.strokes.size(), 0u);
+  EXPECT_EQ(QueueFrom(2), (std::vector<std::string>{"8/0", "8/0"}));
+  EXPECT_EQ(p.form1.CtrlHeld, 0);
+}
+
+}  // namespace
+}  // namespace zembrin
