@@ -3,6 +3,7 @@
 // The X headers after the test framework: they define None and Status as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -127,6 +128,41 @@ TEST_F(ProgramTest, ASecondCopyFromTheSameFolderSaysSoAndEnds) {
   EXPECT_TRUE(desktop->WindowExists(main));
   EXPECT_EQ(waitpid(first, &status, WNOHANG), 0);
   session.Kill(first);
+}
+
+// Two monitors, the primary one on the left: the main window stands at the primary monitor's
+// right edge, not at the right edge of the whole screen.
+TEST_F(ProgramTest, StandsAtTheRightEdgeOfThePrimaryMonitor) {
+  Display* display = desktop->display();
+  int event_base = 0, error_base = 0;
+  ASSERT_TRUE(XRRQueryExtension(display, &event_base, &error_base));
+  XRRMonitorInfo left{};
+  left.name = XInternAtom(display, "LEFT", False);
+  left.width = 640;
+  left.height = 800;
+  left.mwidth = 170;
+  left.mheight = 210;
+  left.primary = True;
+  XRRMonitorInfo right = left;
+  right.name = XInternAtom(display, "RIGHT", False);
+  right.x = 640;
+  right.primary = False;
+  XRRSetMonitor(display, DefaultRootWindow(display), &left);
+  XRRSetMonitor(display, DefaultRootWindow(display), &right);
+  XSync(display, False);
+  const pid_t program = session.Spawn({ZEMBRIN_PROGRAM});
+  ASSERT_GT(program, 0);
+  WindowId main = 0;
+  ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
+  XWindowAttributes attributes;
+  Window child;
+  int x = 0, y = 0;
+  EXPECT_TRUE(session.WaitForWindows([&] {
+    XGetWindowAttributes(display, main, &attributes);
+    XTranslateCoordinates(display, main, attributes.root, 0, 0, &x, &y, &child);
+    return attributes.width == 4545 / 15 && std::abs(x + attributes.width - 640) <= 2;
+  })) << "window at " << x << "," << y << ", " << attributes.width << " wide";
+  session.Kill(program);
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "x_session.h"
 
@@ -110,6 +116,71 @@ TEST_F(X11DesktopTest, BoardWindowIsFoundActivatedAndDrawnOn) {
   session.Kill(board);
   EXPECT_TRUE(WaitFor([&] { return !desktop->WindowExists(w); }));
   EXPECT_EQ(FindTitle("Jam - Google"), 0u);
+}
+
+// Under a German layout Y and Z change places. The program's Ctrl+Z must still reach the board
+// as Ctrl+Z (by the key that gives "z" now), while the user's keys are read by position.
+TEST_F(X11DesktopTest, CtrlZUnderAGermanMappingUndoesOnTheBoard) {
+  Display* display = desktop->display();
+  constexpr KeyCode kKeyY = 29, kKeyZ = 52;
+  int per = 0;
+  auto syms_of = [&](KeyCode keycode) {
+    KeySym* syms = XGetKeyboardMapping(display, keycode, 1, &per);
+    std::vector<KeySym> out(syms, syms + per);
+    XFree(syms);
+    return out;
+  };
+  std::vector<KeySym> y = syms_of(kKeyY), z = syms_of(kKeyZ);
+  ASSERT_EQ(y.size(), z.size());
+  ASSERT_EQ(z.at(0), static_cast<KeySym>(XK_z));
+  XChangeKeyboardMapping(display, kKeyY, per, z.data(), 1);
+  XChangeKeyboardMapping(display, kKeyZ, per, y.data(), 1);
+  XSync(display, False);
+  if (syms_of(kKeyY).at(0) != XK_z) GTEST_SKIP() << "the X server keeps its mapping";
+  desktop->DrainEvents();  // the mapping change arrives as an event
+
+  const std::string strokes = ::testing::TempDir() + "x11_german_board_strokes.txt";
+  std::remove(strokes.c_str());
+  const pid_t board = session.Spawn({ZEMBRIN_TEST_BOARD, strokes, "Lesson - Jam - Google"});
+  ASSERT_GT(board, 0);
+  WindowId w = 0;
+  ASSERT_TRUE(WaitFor([&] { return (w = FindTitle("Jam - Google")) != 0; }));
+  desktop->ActivateWindow(w);
+  ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == w; }));
+  auto move = [&](int x, int y_) {
+    desktop->SetCursorPos(x, y_);
+    ScreenPoint p;
+    ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == ScreenPoint{x, y_}; }));
+  };
+  auto read = [&] {
+    std::ifstream in(strokes);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  };
+  move(300, 300);
+  desktop->LeftButtonDown();
+  move(320, 310);
+  desktop->LeftButtonUp();
+  ASSERT_TRUE(WaitFor([&] { return read() == "300,300 320,310\n"; })) << read();
+  desktop->KeyDown(vk::kLControl);
+  desktop->KeyDown(vk::kZ);
+  desktop->KeyUp(vk::kZ);
+  desktop->KeyUp(vk::kLControl);
+  EXPECT_TRUE(WaitFor([&] { return read().empty(); })) << "the stroke stays: " << read();
+
+  // The user's key at the US Z position still reads as Z.
+  std::string why;
+  std::unique_ptr<X11Desktop> user = X11Desktop::Open(&why);
+  ASSERT_NE(user, nullptr) << why;
+  desktop->GetAsyncKeyState(vk::kZ);
+  desktop->GetAsyncKeyState(89);
+  XTestFakeKeyEvent(user->display(), kKeyZ, True, CurrentTime);
+  XTestFakeKeyEvent(user->display(), kKeyZ, False, CurrentTime);
+  XSync(user->display(), False);
+  EXPECT_TRUE(WaitFor([&] { return desktop->GetAsyncKeyState(vk::kZ) == 1; }));
+  EXPECT_EQ(desktop->GetAsyncKeyState(89), 0);
+  session.Kill(board);
 }
 
 }  // namespace
