@@ -138,8 +138,8 @@ TEST_F(KeyStateTest, AKeyHeldBeforeTheStartIsDownButNotPressed) {
 TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
   // The user types from another process, as a person does.
   Display* display = program->display();
-  const Window own = XCreateSimpleWindow(display, DefaultRootWindow(display), 100, 100, 300, 200,
-                                         0, 0, 0xffffff);
+  const Window own =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 100, 100, 300, 200, 0, 0, 0xffffff);
   const unsigned long pid = static_cast<unsigned long>(getpid());
   XChangeProperty(display, own, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);

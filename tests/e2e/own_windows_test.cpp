@@ -1,13 +1,13 @@
 // Keys typed while the keyboard belongs to one of the program's own windows never reach the
 // board, not even when the writing starts again afterwards.
 #include <gtest/gtest.h>
+// The X headers after the test framework: they define None and Status as macros.
+#include <X11/Xlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
-
-#include <X11/Xlib.h>
 
 #include "platform/x11/x11_desktop.h"
 #include "x_session.h"

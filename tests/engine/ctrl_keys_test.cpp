@@ -22,7 +22,8 @@ struct Outcome {
 };
 
 // Runs `script` on a fresh started program with the pen at (500, 400) until `until`.
-Outcome RunScript(const GlyphLibrary& lib, const std::function<void(Rig&)>& script, std::int64_t until) {
+Outcome RunScript(const GlyphLibrary& lib, const std::function<void(Rig&)>& script,
+                  std::int64_t until) {
   Rig r(lib);
   r.desk.SetCursorPos(500, 400);
   r.program.g.CurX = 500;

@@ -12,9 +12,9 @@ namespace zembrin {
 namespace {
 
 // X keycodes of a few keys by position (evdev + 8) on a PC keyboard.
-constexpr unsigned kKeyQ = 24, kKeyW = 25, kKeyY = 29, kKeyA = 38, kKeySemicolon = 47,
-                   kKeyZ = 52, kKeyM = 58, kKeyComma = 59, kKey1 = 10, kKeySpace = 65,
-                   kKeyLeftCtrl = 37, kKeyMinus = 20, kKeySlash = 61;
+constexpr unsigned kKeyQ = 24, kKeyW = 25, kKeyY = 29, kKeyA = 38, kKeySemicolon = 47, kKeyZ = 52,
+                   kKeyM = 58, kKeyComma = 59, kKey1 = 10, kKeySpace = 65, kKeyLeftCtrl = 37,
+                   kKeyMinus = 20, kKeySlash = 61;
 
 // A mapping of two keysyms per keycode (unshifted, shifted) from keycode 8 to 255, every key
 // empty except those given.

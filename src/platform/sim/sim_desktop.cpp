@@ -339,9 +339,11 @@ RecordingBoard* SimDesktop::BoardOf(WindowId window) {
 }
 
 bool SimDesktop::CaptureArea(const ScreenRect& area, Picture* picture) {
-  *picture = Picture{"screen " + std::to_string(area.left) + "," + std::to_string(area.top) +
-                         " " + std::to_string(area.width) + "x" + std::to_string(area.height),
-                     area.width, area.height, {}};
+  *picture = Picture{"screen " + std::to_string(area.left) + "," + std::to_string(area.top) + " " +
+                         std::to_string(area.width) + "x" + std::to_string(area.height),
+                     area.width,
+                     area.height,
+                     {}};
   return true;
 }
 

@@ -1,6 +1,6 @@
 // The fixed table between X keycodes (evdev + 8) and the program's virtual-key codes: US layout,
-// by position; the user's keys are read this way on every layout. Keypad keys give the number codes while Num Lock is on and the navigation codes
-// otherwise.
+// by position; the user's keys are read this way on every layout. Keypad keys give the number
+// codes while Num Lock is on and the navigation codes otherwise.
 #pragma once
 
 #include <cstdint>

@@ -5,9 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 #include <X11/extensions/Xrandr.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,8 +127,8 @@ void X11Desktop::ReadKeyboardMapping() {
   mapping_.min_keycode = static_cast<unsigned>(min_keycode);
   if (syms == nullptr) return;
   mapping_.per_keycode = per;
-  const auto count = static_cast<std::size_t>(max_keycode - min_keycode + 1) *
-                     static_cast<std::size_t>(per);
+  const auto count =
+      static_cast<std::size_t>(max_keycode - min_keycode + 1) * static_cast<std::size_t>(per);
   mapping_.keysyms.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     mapping_.keysyms.push_back(static_cast<std::uint32_t>(syms[i]));
@@ -151,8 +150,8 @@ void X11Desktop::ReadOwnFocus() {
       XGetWindowProperty(display_, active.front(), XInternAtom(display_, "_NET_WM_PID", False), 0,
                          1, False, XA_CARDINAL, &type, &format, &count, &after, &data);
   if (status == Success && !trap.Failed() && data != nullptr && format == 32 && count == 1) {
-    own_focus_ = *reinterpret_cast<const unsigned long*>(data) ==
-                 static_cast<unsigned long>(getpid());
+    own_focus_ =
+        *reinterpret_cast<const unsigned long*>(data) == static_cast<unsigned long>(getpid());
   }
   if (data != nullptr) XFree(data);
 }

@@ -86,8 +86,9 @@ class X11Desktop : public Desktop {
   int xi_opcode_;
   int xkb_event_;
   std::array<Key, kButtonBase + 8> keys_{};
-  std::array<int, 256> own_sent_{};      // own presses sent, per keycode or button, not yet seen
-  std::array<int, 256> down_count_{};    // user's keys down, per virtual-key code
+  std::array<int, kButtonBase + 8>
+      own_sent_{};                     // own presses sent, per key or button, not seen yet
+  std::array<int, 256> down_count_{};  // user's keys down, per virtual-key code
   std::array<bool, 256> latched_{};
   std::array<bool, 256> toggled_{};
   bool caps_lock_ = false;
