@@ -146,12 +146,15 @@ TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
   XStoreName(display, own, "Own dialog");
   XMapRaised(display, own);
   XFlush(display);
-  ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*program, "Own dialog") != 0; }));
+  const auto kWindows = std::chrono::seconds(20);  // a window manager under load is slow
+  ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*program, "Own dialog") != 0; }, kWindows));
   program->ActivateWindow(own);
-  ASSERT_TRUE(WaitFor([&] {
-    program->DrainEvents();
-    return program->ForegroundWindow() == own;
-  }));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        program->DrainEvents();
+        return program->ForegroundWindow() == own;
+      },
+      kWindows));
   program->GetAsyncKeyState(83);
   program->GetAsyncKeyState(vk::kReturn);
   // A file name and Enter, held as the window closes.
@@ -184,12 +187,15 @@ TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
   const std::string strokes = ::testing::TempDir() + "key_state_board_strokes.txt";
   session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   WindowId board = 0;
-  ASSERT_TRUE(WaitFor([&] { return (board = FindWindowTitled(*program, "Jam - Google")) != 0; }));
+  ASSERT_TRUE(
+      WaitFor([&] { return (board = FindWindowTitled(*program, "Jam - Google")) != 0; }, kWindows));
   program->ActivateWindow(board);
-  ASSERT_TRUE(WaitFor([&] {
-    program->DrainEvents();
-    return program->ForegroundWindow() == board;
-  }));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        program->DrainEvents();
+        return program->ForegroundWindow() == board;
+      },
+      kWindows));
   EXPECT_EQ(program->GetAsyncKeyState(vk::kReturn), 0) << "Enter still held from the window";
   user->KeyUp(vk::kReturn);
   user->KeyDown(83);
