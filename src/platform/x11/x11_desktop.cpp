@@ -73,12 +73,45 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   XIEventMask mask{XIAllDevices, static_cast<int>(sizeof(bits)), bits};
   XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
   XFlush(display);
-  return std::unique_ptr<X11Desktop>(new X11Desktop(display, xi_opcode));
+  return std::unique_ptr<X11Desktop>(
+      new X11Desktop(display, xi_opcode, DisplayString(display)));
 }
 
-X11Desktop::X11Desktop(Display* display, int xi_opcode) : display_(display), xi_opcode_(xi_opcode) {}
+X11Desktop::X11Desktop(Display* display, int xi_opcode, std::string display_name)
+    : display_(display), xi_opcode_(xi_opcode), display_name_(std::move(display_name)) {}
 
-X11Desktop::~X11Desktop() { XCloseDisplay(display_); }
+X11Desktop::~X11Desktop() {
+  ReleaseHeld();
+  XCloseDisplay(display_);
+}
+
+namespace {
+
+// Sends the releases of what is held on `display`.
+void SendReleases(Display* display, const std::set<unsigned>& keys, bool left) {
+  if (left) XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  for (unsigned keycode : keys) XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+  XFlush(display);
+}
+
+}  // namespace
+
+void X11Desktop::ReleaseHeld() {
+  if (!left_held_ && held_keys_.empty()) return;
+  SendReleases(display_, held_keys_, left_held_);
+  held_keys_.clear();
+  left_held_ = false;
+}
+
+void X11Desktop::ReleaseHeldThroughNewConnection() {
+  if (!left_held_ && held_keys_.empty()) return;
+  if (Display* fresh = XOpenDisplay(display_name_.c_str())) {
+    SendReleases(fresh, held_keys_, left_held_);
+    XCloseDisplay(fresh);
+  }
+  held_keys_.clear();
+  left_held_ = false;
+}
 
 int X11Desktop::EventFd() const { return XConnectionNumber(display_); }
 
@@ -180,11 +213,13 @@ bool X11Desktop::GetCursorPos(ScreenPoint& point) {
 void X11Desktop::LeftButtonDown() {
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XFlush(display_);
+  left_held_ = true;
 }
 
 void X11Desktop::LeftButtonUp() {
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   XFlush(display_);
+  left_held_ = false;
 }
 
 void X11Desktop::KeyDown(int vk) { SendKey(vk, true); }
@@ -198,6 +233,11 @@ void X11Desktop::SendKey(int vk, bool down) {
   if (const unsigned keycode = KeycodeToSend(vk)) {
     XTestFakeKeyEvent(display_, keycode, down ? True : False, CurrentTime);
     XFlush(display_);
+    if (down) {
+      held_keys_.insert(keycode);
+    } else {
+      held_keys_.erase(keycode);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class X11Desktop : public Desktop {
   std::int16_t GetKeyState(int vk) override;
   void KeyDown(int vk) override;
   void KeyUp(int vk) override;
+  void ReleaseHeld() override;
+  // The same through a connection of its own, for when this one may be broken (the program is
+  // going away because the X connection was lost).
+  void ReleaseHeldThroughNewConnection();
   std::vector<WindowId> TopLevelWindows() override;
   std::string WindowTitle(WindowId window) override;
   bool WindowExists(WindowId window) override;
@@ -47,7 +52,7 @@ class X11Desktop : public Desktop {
   Display* display() const { return display_; }
 
  private:
-  explicit X11Desktop(Display* display, int xi_opcode);
+  X11Desktop(Display* display, int xi_opcode, std::string display_name);
   bool NumLockOn();
   bool KeyDownNow(int vk);
   void Latch(int vk);
@@ -57,6 +62,10 @@ class X11Desktop : public Desktop {
   int xi_opcode_;
   std::array<bool, 256> latched_{};
   std::array<bool, 256> toggled_{};
+  // What the program pressed and has not released: key codes, and the left button.
+  std::string display_name_;
+  std::set<unsigned> held_keys_;
+  bool left_held_ = false;
 };
 
 }  // namespace zembrin
