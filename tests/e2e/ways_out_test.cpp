@@ -54,13 +54,13 @@ TEST(WaysOutTest, NothingStaysPressedAndTheOptionsAreSaved) {
       {"main window closed", WayOut::WindowClosed, 0},
       {"X connection killed", WayOut::ConnectionKilled, 0},
   };
+  XSession session;
+  ASSERT_TRUE(session.Ok()) << session.Error();
+  std::string why;
+  std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
+  ASSERT_NE(desktop, nullptr) << why;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    XSession session;
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    std::string why;
-    std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
-    ASSERT_NE(desktop, nullptr) << why;
     std::filesystem::remove(OptionsFile());
     const std::string strokes = ::testing::TempDir() + "ways_out_strokes.txt";
     pid_t program = 0;
@@ -95,6 +95,10 @@ TEST(WaysOutTest, NothingStaysPressedAndTheOptionsAreSaved) {
     std::string line;
     EXPECT_TRUE(std::getline(in, line));
     EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 7) << line;
+    // The next case brings a board of its own.
+    XKillClient(desktop->display(), FindWindowTitled(*desktop, "Jam - Google"));
+    XFlush(desktop->display());
+    ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*desktop, "Jam - Google") == 0; }));
   }
 }
 
