@@ -5,14 +5,35 @@
 #include <QStyleFactory>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <utility>
 
 #include "app/program.h"
 #include "platform/folder_lock.h"
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_exit_signals.h"
 #include "platform/qt/qt_timer_host.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/x11/x11_desktop.h"
+
+namespace {
+
+// The running program, for an end that skips its own close steps: the X connection lost (the
+// toolkit then ends the process with exit) or an exception that nothing caught. What is held down
+// is released through a connection of its own and the options are saved.
+zembrin::Program* g_program = nullptr;
+zembrin::X11Desktop* g_desktop = nullptr;
+
+void LastChance() {
+  zembrin::Program* program = std::exchange(g_program, nullptr);
+  if (program == nullptr) return;
+  g_desktop->ReleaseHeldThroughNewConnection();
+  program->options.Write();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string why;
@@ -57,12 +78,27 @@ int main(int argc, char** argv) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   };
-  // Closing the main window ends the program, after its own close steps.
-  windows.SetCloseHandler(program.form1, [&](zembrin::Form& form) {
-    form.Close();
+  // Closing the main window ends the program after its own close steps: what is held down is
+  // released, the side windows are closed and the options saved. A request to end by a signal
+  // takes the same way.
+  auto end_program = [&] {
+    if (program.form1.IsOpen()) program.form1.Close();
     QApplication::quit();
-  });
+  };
+  windows.SetCloseHandler(program.form1, [&](zembrin::Form&) { end_program(); });
+  zembrin::QtExitSignals exit_signals([&](int) { end_program(); });
+  timers.AfterFault = [&] { program.start_stop.StopAfterFault(); };
   program.form1.Show();
   windows.SyncAll();
-  return app.exec();
+  g_program = &program;
+  g_desktop = desktop.get();
+  std::atexit(LastChance);
+  std::set_terminate([] {
+    LastChance();
+    std::abort();
+  });
+  const int status = app.exec();
+  if (program.form1.IsOpen()) program.form1.Close();
+  g_program = nullptr;
+  return status;
 }

@@ -70,6 +70,8 @@ void MainWindowSteps::Resize() {
 }
 
 void MainWindowSteps::Unload() {
+  // Nothing stays pressed when the program goes away, whatever it was drawing.
+  p_.finisher.ReleaseGlyph();
   p_.g.ClosingSideWindows = 1;
   for (Form* side : p_.AllSideWindows()) {
     if (side->IsOpen()) side->Close();

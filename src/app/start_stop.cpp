@@ -36,6 +36,11 @@ void StartStop::Startirane() {
   f.Changed();
 }
 
+void StartStop::StopAfterFault() {
+  p_.finisher.ReleaseGlyph();
+  Spirane();
+}
+
 void StartStop::Command2_Click() {
   p_.form1.ManualStop = 1;
   Spirane();

@@ -13,6 +13,9 @@ class StartStop {
   void Startirane();  // start
   // Writing is started exactly while the key scanner runs.
   bool Started() const;
+  // After a fault that ended a tick unexpectedly: the glyph being drawn is let go and writing
+  // stops, the queue kept; "Start" or the board watch resumes.
+  void StopAfterFault();
 
   void Command2_Click();  // "Stop"
   void Command3_Click();  // "Start"

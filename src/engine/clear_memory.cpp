@@ -31,6 +31,7 @@ void ClearMemory::Command14_Click() {
   g.CopyRef.clear();
   g.StoredRef.clear();
   g.HistIndex = 0;
+  p_.history.HideFullWhenRoom();
   f.List1.Clear();
   f.List2.Clear();
   f.WriterBusy = 0;

@@ -101,6 +101,17 @@ Form1::Form1(TimerHost& host)
   Command14.Width = 1695;
   Command14.Height = 375;
   Command14.BackColor = Rgb(255, 255, 192);
+  // In the row of the result bar, over it while both are shown: nothing is written until the
+  // memory is cleared.
+  LabelMemoryFull.Caption = "The memory is full. \"Clear memory\" frees it.";
+  LabelMemoryFull.Left = 240;
+  LabelMemoryFull.Top = 720;
+  LabelMemoryFull.Width = 4095;
+  LabelMemoryFull.Height = 405;
+  LabelMemoryFull.ForeColor = Rgb(255, 0, 0);
+  LabelMemoryFull.FontSize = 10;
+  LabelMemoryFull.Bold = true;
+  LabelMemoryFull.Visible = false;
   Text1.Left = 240;
   Text1.Top = 720;
   Text1.Width = 2295;
@@ -171,6 +182,7 @@ Form1::Form1(TimerHost& host)
   AddControl(Shape1, "Shape1");
   AddControl(Check1, "Check1");
   AddControl(Gradusi, "Gradusi");
+  AddControl(LabelMemoryFull, "LabelMemoryFull");
   for (std::size_t i = 0; i < kPaletteEntries.size(); ++i) {
     AddControl(Palette.buttons[i], kPaletteEntries[i].name);
   }

@@ -60,6 +60,7 @@ class Form1 : public Form {
   Button Command60;      // "En <--> BG", shown in the Cyrillic mode: back to Latin
   Button Command61;      // "En <--> BG", shown in the Latin mode: to Cyrillic
   Button Command14;      // "Clear memory"
+  Label LabelMemoryFull;  // shown while the history is full, until "Clear memory"
   // The result bar, hidden until there is a result, and the recording buttons.
   TextBox Text1;         // the expression read from a selection
   Button Command17;      // "=": writes the result

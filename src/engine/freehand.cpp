@@ -62,7 +62,8 @@ void Freehand::Timer10_Timer() {
 void Freehand::PushHandStroke() {
   Globals& g = p_.g;
   // With the history full the stroke is not recorded; the pen has followed it all the same.
-  if (g.HistIndex < 0 || g.HistIndex > kHistoryLast) return;
+  if (g.HistIndex < 0) return;
+  if (!SkipFailure([&] { p_.history.FailWhenFull(); })) return;
   const std::size_t i = HistorySlot(g.HistIndex);
   g.HistX[i] = g.CurX;
   g.HistY[i] = g.CurY;

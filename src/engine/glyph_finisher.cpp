@@ -55,6 +55,16 @@ void GlyphFinisher::StopIzpalnenie() {
   f.List2.SetListIndex(f.List2.ListCount() - 1);
 }
 
+void GlyphFinisher::ReleaseGlyph() {
+  Form1& f = p_.form1;
+  f.Timer2.SetEnabled(false);
+  f.Timer3.SetEnabled(false);
+  f.Timer5.SetEnabled(false);
+  f.OneStrokeBar = 0;
+  f.RememberEnd2 = 0;
+  p_.desktop.ReleaseHeld();
+}
+
 void GlyphFinisher::timerNovaDrob_Timer() {
   p_.form1.timerNovaDrob.SetEnabled(false);
   p_.form1.FractionOpen = 0;

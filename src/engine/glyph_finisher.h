@@ -14,6 +14,9 @@ class GlyphFinisher {
   void Timer4_Timer();
   // Stops a glyph in the middle, releases the button and drops the rest of the queue.
   void StopIzpalnenie();
+  // Stops the glyph being drawn where it is and lets go of everything the program holds down,
+  // leaving the queue and the writer's state as they are: for writing that must end at once.
+  void ReleaseGlyph();
   // Three seconds after a fraction was opened it is closed.
   void timerNovaDrob_Timer();
 

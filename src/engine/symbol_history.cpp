@@ -9,9 +9,28 @@ std::size_t HistorySlot(int i) {
   return static_cast<std::size_t>(i);
 }
 
+void SymbolHistory::FailWhenFull() {
+  if (p_.g.HistIndex <= kHistoryLast) return;
+  Form1& f = p_.form1;
+  if (!f.LabelMemoryFull.Visible) {
+    f.LabelMemoryFull.Visible = true;
+    f.Changed();
+  }
+  throw TickFailure("history full");
+}
+
+void SymbolHistory::HideFullWhenRoom() {
+  Form1& f = p_.form1;
+  if (f.LabelMemoryFull.Visible && p_.g.HistIndex <= kHistoryLast) {
+    f.LabelMemoryFull.Visible = false;
+    f.Changed();
+  }
+}
+
 void SymbolHistory::UvelichiMasivKordinati() {
   Globals& g = p_.g;
   Form1& f = p_.form1;
+  FailWhenFull();
   const std::size_t i = HistorySlot(g.HistIndex);
   g.HistX[i] = g.CurX;
   g.HistY[i] = g.CurY;
@@ -42,6 +61,7 @@ void SymbolHistory::NamaliMasivKordinati() {
   } catch (const TickFailure&) {
     p_.g.BackWasMove = 0;
   }
+  HideFullWhenRoom();
 }
 
 void SymbolHistory::Pop() {

@@ -19,6 +19,12 @@ class SymbolHistory {
   // and restores its writing level. A failure inside ends it with BackWasMove 0.
   void NamaliMasivKordinati();
 
+  // With every entry used, tells the user on the main window that the memory is full and that
+  // "Clear memory" frees it, and fails; otherwise does nothing.
+  void FailWhenFull();
+  // Takes the message away once there is room again.
+  void HideFullWhenRoom();
+
   // Record i switches the writing level (exponent or index toggle) under the active alphabet.
   bool IsModeToggleRecord(int i) const;
 

@@ -80,6 +80,10 @@ class Desktop {
   virtual void KeyDown(int vk) = 0;
   virtual void KeyUp(int vk) = 0;
 
+  // Releases every key and the left button that the program pressed and has not released yet,
+  // so that nothing stays down when writing ends abruptly or the program goes away.
+  virtual void ReleaseHeld() = 0;
+
   // Top-level windows, front to back.
   virtual std::vector<WindowId> TopLevelWindows() = 0;
   virtual std::string WindowTitle(WindowId window) = 0;

@@ -12,6 +12,7 @@ constexpr std::uint32_t kCyrillicColour = Rgb(0, 0, 255);
 
 void PenCommands::NotePen() {
   Globals& g = p_.g;
+  p_.history.FailWhenFull();
   const std::size_t i = HistorySlot(g.HistIndex);
   g.HistPrevX[i] = g.CurX;
   g.HistPrevY[i] = g.CurY;

@@ -190,6 +190,13 @@ void XSession::Kill(pid_t pid) {
   std::erase(children_, pid);
 }
 
+bool XSession::WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
+  int status = 0;
+  if (!WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit)) return false;
+  std::erase(children_, pid);
+  return true;
+}
+
 WindowId FindWindowTitled(Desktop& desktop, const std::string& part) {
   for (WindowId w : desktop.TopLevelWindows()) {
     if (desktop.WindowTitle(w).find(part) != std::string::npos) return w;
@@ -198,11 +205,12 @@ WindowId FindWindowTitled(Desktop& desktop, const std::string& part) {
 }
 
 std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std::string& strokes,
-                                 ScreenPoint start) {
+                                 ScreenPoint start, pid_t* program) {
   session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   const WindowId board = session.WaitForWindowTitled(desktop, "Jam - Google");
   if (board == 0) return "no board window";
-  session.Spawn({ZEMBRIN_PROGRAM});
+  const pid_t pid = session.Spawn({ZEMBRIN_PROGRAM});
+  if (program != nullptr) *program = pid;
   if (session.WaitForWindowTitled(desktop, "Zembrin") == 0) return "no program window";
   desktop.ActivateWindow(board);
   if (!session.WaitForWindows([&] { return desktop.ForegroundWindow() == board; })) {

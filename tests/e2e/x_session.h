@@ -32,6 +32,8 @@ class XSession {
   // Starts a program in the session; it is ended with the session.
   pid_t Spawn(const std::vector<std::string>& argv);
   void Kill(pid_t pid);
+  // Waits until a program started here has ended; returns whether it did within `limit`.
+  bool WaitForExit(pid_t pid, std::chrono::milliseconds limit);
 
   // Waits until `done` holds. It is checked whenever the window manager announces a change of the
   // windows (one listed or gone, mapped, activated, a root property changed) and at least every
@@ -59,9 +61,10 @@ WindowId FindWindowTitled(Desktop& desktop, const std::string& part);
 
 // Starts a board window recording to `strokes` and the program beside it, brings the board to the
 // front, waits until the board watch has started writing and rests the cursor on `start`.
-// Returns an empty text when all went well, otherwise what went wrong.
+// Returns an empty text when all went well, otherwise what went wrong. The program's process id
+// goes to `program` when it is given.
 std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std::string& strokes,
-                                 ScreenPoint start);
+                                 ScreenPoint start, pid_t* program = nullptr);
 
 // Polls `done` every 10 ms until it holds or `limit` has passed; returns whether it held.
 bool WaitFor(const std::function<bool()>& done,

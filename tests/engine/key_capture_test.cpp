@@ -378,5 +378,28 @@ TEST_F(KeyCaptureTest, TheBoardClickersHotKeysAreNotTakenForTheUsersKeys) {
   EXPECT_EQ(BoardStrokes().back(), Expected({49}, {700, 300})[0]);
 }
 
+TEST_F(KeyCaptureTest, AFullMemoryIsToldOnTheMainWindowUntilClearMemoryFreesIt) {
+  StartWriting();
+  p.g.HistIndex = kHistoryLast;  // one entry left
+  EXPECT_FALSE(p.form1.LabelMemoryFull.Visible);
+  Type({kA, kB, 13}, 100);
+  host.AdvanceTo(3000);
+  // The a takes the last entry; the b and the new line are taken from the queue and not carried
+  // out, and the main window says why.
+  EXPECT_EQ(BoardStrokes(), Expected({49}, {500, 400}));
+  EXPECT_EQ(p.g.HistIndex, kHistoryLast + 1);
+  EXPECT_EQ(p.form1.List1.ListIndex(), 2);
+  EXPECT_TRUE(p.form1.LabelMemoryFull.Visible);
+  EXPECT_EQ(p.form1.LabelMemoryFull.Caption, "The memory is full. \"Clear memory\" frees it.");
+  // "Clear memory" frees it: the message goes and the next symbol is written and recorded.
+  p.form1.Command14.Click();
+  EXPECT_FALSE(p.form1.LabelMemoryFull.Visible);
+  Type({kB}, 3500);
+  host.AdvanceTo(5000);
+  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.HistKey[0], "66");
+  EXPECT_FALSE(p.form1.LabelMemoryFull.Visible);
+}
+
 }  // namespace
 }  // namespace zembrin

@@ -246,6 +246,29 @@ TEST_F(SimDesktopTest, ASyntheticGenericModifierActsAsItsLeftKey) {
   EXPECT_EQ(desktop.Transcript(), "K+162 K-162");
 }
 
+TEST_F(SimDesktopTest, ReleasingWhatIsHeldLetsGoOfTheProgramsPressesOnly) {
+  desktop.KeyDown(vk::kControl);
+  desktop.KeyDown(vk::kZ);
+  desktop.LeftButtonDown();
+  desktop.KeyDown(vk::kLShift);
+  desktop.KeyUp(vk::kLShift);  // released already: not released again
+  desktop.UserKeyDown(65);     // the user's own key stays down
+  desktop.UserKeyDown(vk::kRShift);
+  desktop.ClearLog();
+  desktop.ReleaseHeld();
+  EXPECT_EQ(desktop.Transcript(), "U K-90 K-162");
+  EXPECT_FALSE(desktop.IsDown(vk::kLButton));
+  EXPECT_FALSE(desktop.IsDown(vk::kControl));
+  EXPECT_TRUE(desktop.IsDown(65));
+  EXPECT_TRUE(desktop.IsDown(vk::kShift));
+  // Once released, nothing is held any more; a key the user released is not the program's.
+  desktop.LeftButtonDown();
+  desktop.UserLeftUp();
+  desktop.ClearLog();
+  desktop.ReleaseHeld();
+  EXPECT_EQ(desktop.Transcript(), "");
+}
+
 TEST(SimDesktop, KeyStateShowsDownAndToggled) {
   struct Step {
     std::function<void(SimDesktop&)> act;

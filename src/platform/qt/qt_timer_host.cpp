@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <limits>
 
 namespace zembrin {
@@ -104,7 +106,16 @@ void QtTimerHost::RunDue() {
     tick_moment_ns_ = schedule->due_ns;
     schedule->due_ns += period * ((now - schedule->due_ns) / period + 1);
     unshown_ = true;
-    next->Fire();
+    // An exception that escapes a tick ends that tick only; the timer keeps its schedule.
+    try {
+      next->Fire();
+    } catch (const std::exception& e) {
+      tick_moment_ns_ = -1;
+      Fault(*next, e.what());
+    } catch (...) {
+      tick_moment_ns_ = -1;
+      Fault(*next, "unknown exception");
+    }
     unshown_ = true;  // shown before it ran the event loop, it may have gone on changing them
     tick_moment_ns_ = -1;
   }
@@ -124,6 +135,12 @@ void QtTimerHost::Arm() {
   const std::int64_t wait_ms =
       std::min<std::int64_t>((wait_ns + kNsPerMs - 1) / kNsPerMs, std::numeric_limits<int>::max());
   wake_.start(static_cast<int>(wait_ms));
+}
+
+void QtTimerHost::Fault(Timer& timer, const char* what) {
+  std::fprintf(stderr, "zembrin: a tick of %s failed: %s; writing stops\n", timer.Name().c_str(),
+               what);
+  if (AfterFault) AfterFault();
 }
 
 }  // namespace zembrin

@@ -30,6 +30,9 @@ class QtTimerHost : public QObject, public TimerHost {
   // Runs after the ticks due together, and inside a tick before it runs the event loop, for the
   // windows to show what the ticks changed.
   std::function<void()> AfterTick;
+  // Runs after a tick that an unexpected exception ended (it is logged on standard error and
+  // does not end the program): the program stops writing there.
+  std::function<void()> AfterFault;
 
  private:
   struct Schedule {
@@ -43,6 +46,8 @@ class QtTimerHost : public QObject, public TimerHost {
   void RunDue();
   void Arm();
   void ShowChanges();
+  // Logs a tick that an exception ended and hands it on to AfterFault.
+  void Fault(Timer& timer, const char* what);
 
   std::int64_t start_ns_;
   QTimer wake_;

@@ -114,6 +114,14 @@ void SimDesktop::Press(EventSource source, int vk) {
 void SimDesktop::Release(int vk) {
   down_[Slot(vk)] = false;
   own_[Slot(vk)] = false;
+  held_by_program_[Slot(vk)] = false;
+}
+
+void SimDesktop::ReleaseHeld() {
+  if (held_by_program_[vk::kLButton]) ButtonUp(EventSource::Program);
+  for (int vk = 0; vk < 256; ++vk) {
+    if (held_by_program_[Slot(vk)]) KeyEvent(EventSource::Program, vk, false);
+  }
 }
 
 void SimDesktop::KeyDown(int vk) { KeyEvent(EventSource::Program, vk, true); }
@@ -130,6 +138,7 @@ void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
   }
   bool ctrl = IsDown(vk::kControl);
   Press(source, vk);
+  if (source == EventSource::Program) held_by_program_[Slot(vk)] = true;
   Record(source, EventKind::KeyDown, vk);
   // Keys go to the foreground window; a board there undoes its last stroke on Ctrl+Z.
   if (vk == vk::kZ && ctrl) {
@@ -170,6 +179,7 @@ void SimDesktop::MoveTo(EventSource source, int x, int y) {
 void SimDesktop::ButtonDown(EventSource source) {
   bool was_down = down_[vk::kLButton];
   Press(source, vk::kLButton);
+  if (source == EventSource::Program) held_by_program_[vk::kLButton] = true;
   Record(source, EventKind::LeftDown);
   if (was_down) return;
   drawing_on_ = BoardOf(WindowUnderCursor());

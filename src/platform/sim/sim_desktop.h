@@ -56,6 +56,7 @@ class SimDesktop : public Desktop, public WindowSystem {
   std::int16_t GetKeyState(int vk) override;
   void KeyDown(int vk) override;
   void KeyUp(int vk) override;
+  void ReleaseHeld() override;
   std::vector<WindowId> TopLevelWindows() override;
   std::string WindowTitle(WindowId window) override;
   bool WindowExists(WindowId window) override;
@@ -148,6 +149,7 @@ class SimDesktop : public Desktop, public WindowSystem {
   std::array<bool, 256> own_{};  // down by the program's own press, not the user's
   std::array<bool, 256> latched_{};
   std::array<bool, 256> toggled_{};
+  std::array<bool, 256> held_by_program_{};  // pressed by the program and not released since
   std::vector<Window> windows_;  // front to back
   WindowId foreground_ = 0;
   WindowId next_id_ = 0x100;

@@ -94,7 +94,7 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
                         XkbModifierLockMask);
   // The active window, to know when the keyboard belongs to one of our own windows.
   XSelectInput(display, root, PropertyChangeMask);
-  std::unique_ptr<X11Desktop> desktop(new X11Desktop(display, xi_opcode, xkb_event));
+  std::unique_ptr<X11Desktop> desktop(new X11Desktop(display, xi_opcode, xkb_event, DisplayString(display)));
   desktop->ReadKeyboardMapping();
   desktop->ReadLocks();
   desktop->ReadOwnFocus();
@@ -102,10 +102,44 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   return desktop;
 }
 
-X11Desktop::X11Desktop(Display* display, int xi_opcode, int xkb_event)
-    : display_(display), xi_opcode_(xi_opcode), xkb_event_(xkb_event) {}
+X11Desktop::X11Desktop(Display* display, int xi_opcode, int xkb_event, std::string display_name)
+    : display_(display),
+      xi_opcode_(xi_opcode),
+      xkb_event_(xkb_event),
+      display_name_(std::move(display_name)) {}
 
-X11Desktop::~X11Desktop() { XCloseDisplay(display_); }
+X11Desktop::~X11Desktop() {
+  ReleaseHeld();
+  XCloseDisplay(display_);
+}
+
+namespace {
+
+// Sends the releases of what is held on `display`.
+void SendReleases(Display* display, const std::set<unsigned>& keys, bool left) {
+  if (left) XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  for (unsigned keycode : keys) XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+  XFlush(display);
+}
+
+}  // namespace
+
+void X11Desktop::ReleaseHeld() {
+  if (!left_held_ && held_keys_.empty()) return;
+  SendReleases(display_, held_keys_, left_held_);
+  held_keys_.clear();
+  left_held_ = false;
+}
+
+void X11Desktop::ReleaseHeldThroughNewConnection() {
+  if (!left_held_ && held_keys_.empty()) return;
+  if (Display* fresh = XOpenDisplay(display_name_.c_str())) {
+    SendReleases(fresh, held_keys_, left_held_);
+    XCloseDisplay(fresh);
+  }
+  held_keys_.clear();
+  left_held_ = false;
+}
 
 int X11Desktop::EventFd() const { return XConnectionNumber(display_); }
 
@@ -341,6 +375,7 @@ void X11Desktop::SendButton(int button, bool down) {
   if (down) ++own_sent_[kButtonBase + static_cast<std::size_t>(button)];
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
   XFlush(display_);
+  if (button == 1) left_held_ = down;
 }
 
 void X11Desktop::KeyDown(int vk) { SendKey(vk, true); }
@@ -357,6 +392,11 @@ void X11Desktop::SendKey(int vk, bool down) {
     if (down) ++own_sent_[keycode];
     XTestFakeKeyEvent(display_, keycode, down ? True : False, CurrentTime);
     XFlush(display_);
+    if (down) {
+      held_keys_.insert(keycode);
+    } else {
+      held_keys_.erase(keycode);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ class X11Desktop : public Desktop {
   std::int16_t GetKeyState(int vk) override;
   void KeyDown(int vk) override;
   void KeyUp(int vk) override;
+  void ReleaseHeld() override;
+  // The same through a connection of its own, for when this one may be broken (the program is
+  // going away because the X connection was lost).
+  void ReleaseHeldThroughNewConnection();
   std::vector<WindowId> TopLevelWindows() override;
   std::string WindowTitle(WindowId window) override;
   bool WindowExists(WindowId window) override;
@@ -69,7 +74,7 @@ class X11Desktop : public Desktop {
   };
   static constexpr std::size_t kButtonBase = 256;  // buttons 1..7 follow the 256 keycodes
 
-  X11Desktop(Display* display, int xi_opcode, int xkb_event);
+  X11Desktop(Display* display, int xi_opcode, int xkb_event, std::string display_name);
   void Handle(_XEvent& event);
   void ProcessQueued();
   void ReadEventsIfDue();
@@ -97,6 +102,10 @@ class X11Desktop : public Desktop {
   bool own_focus_ = false;  // the keyboard belongs to one of this process's windows
   KeyboardMapping mapping_;
   std::chrono::steady_clock::time_point last_read_{};
+  // What the program pressed and has not released: key codes, and the left button.
+  std::string display_name_;
+  std::set<unsigned> held_keys_;
+  bool left_held_ = false;
 };
 
 }  // namespace zembrin
