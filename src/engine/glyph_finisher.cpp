@@ -39,7 +39,7 @@ void GlyphFinisher::Timer4_Timer() {
   f.LastEndY = g.CurY;
 }
 
-void GlyphFinisher::StopIzpalnenie() {
+void GlyphFinisher::StopPlayers() {
   Form1& f = p_.form1;
   f.Timer2.SetEnabled(false);
   f.Timer3.SetEnabled(false);
@@ -47,6 +47,11 @@ void GlyphFinisher::StopIzpalnenie() {
   // A bar or a remembered end of the stopped glyph must not leak into the next glyph.
   f.OneStrokeBar = 0;
   f.RememberEnd2 = 0;
+}
+
+void GlyphFinisher::StopIzpalnenie() {
+  Form1& f = p_.form1;
+  StopPlayers();
   BackToLine();
   f.WriterBusy = 0;
   p_.desktop.LeftButtonUp();
@@ -56,12 +61,7 @@ void GlyphFinisher::StopIzpalnenie() {
 }
 
 void GlyphFinisher::ReleaseGlyph() {
-  Form1& f = p_.form1;
-  f.Timer2.SetEnabled(false);
-  f.Timer3.SetEnabled(false);
-  f.Timer5.SetEnabled(false);
-  f.OneStrokeBar = 0;
-  f.RememberEnd2 = 0;
+  StopPlayers();
   p_.desktop.ReleaseHeld();
 }
 

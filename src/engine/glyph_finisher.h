@@ -23,6 +23,8 @@ class GlyphFinisher {
  private:
   // Leaves exponent or index position: the pen from the cursor, back onto the line.
   void BackToLine();
+  // The stroke players off and the stopped glyph's pending flags cleared.
+  void StopPlayers();
   Program& p_;
 };
 
