@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/toolkit/virtual_timer_host.h"
+#include "../temp_folder.h"
 
 namespace zembrin {
 
@@ -32,8 +33,7 @@ class AppTest : public ::testing::Test {
 
  private:
   std::filesystem::path MakeFolder() {
-    auto path = std::filesystem::path(::testing::TempDir()) /
-                ("app_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    auto path = TestFolder("app_");
     std::filesystem::create_directories(path);
     return path;
   }

@@ -9,6 +9,7 @@
 
 #include "../engine/engine_fixture.h"
 #include "../file_faults.h"
+#include "../temp_folder.h"
 
 namespace zembrin {
 namespace {
@@ -36,8 +37,7 @@ class OptionsFileTest : public EngineTest {
 
  private:
   std::filesystem::path MakeFolder() {
-    auto path = std::filesystem::path(::testing::TempDir()) /
-                ("options_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    auto path = TestFolder("options_");
     std::filesystem::create_directories(path);
     std::filesystem::remove(path / "Options.txt");
     return path;

@@ -11,6 +11,7 @@
 #include "../engine/capture_fixture.h"
 #include "../file_faults.h"
 #include "calculator/file_dialog.h"
+#include "../temp_folder.h"
 
 namespace zembrin {
 namespace {
@@ -51,8 +52,7 @@ class RecordingFilesTest : public CaptureTest {
  protected:
   RecordingFilesTest() {
     p.recordings.dialogs = &dialogs;
-    dir = fs::temp_directory_path() /
-          ("zembrin-recordings-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    dir = TestFolder("zembrin-recordings-");
     fs::create_directories(dir);
   }
   ~RecordingFilesTest() override { fs::remove_all(dir); }

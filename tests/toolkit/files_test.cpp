@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "../file_faults.h"
+#include "../temp_folder.h"
 
 namespace zembrin {
 namespace {
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 class FilesTest : public ::testing::Test {
  protected:
   FilesTest() {
-    dir = fs::path(::testing::TempDir()) /
-          ("files_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    dir = TestFolder("files_");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
