@@ -11,7 +11,7 @@
 
 #include "app/program.h"
 #include "platform/folder_lock.h"
-#include "platform/qt/qt_capture.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_exit_signals.h"
 #include "platform/qt/qt_timer_host.h"
@@ -64,19 +64,14 @@ int main(int argc, char** argv) {
   zembrin::QtTimerHost timers;
   zembrin::QtWindowSystem windows;
   const zembrin::GlyphLibrary library = zembrin::BuildGlyphLibrary();
-  zembrin::Program program(*desktop, timers, library, &windows, folder);
+  // The X11 desktop with what the real windows add: colour key, capture and clipboard.
+  zembrin::QtDesktop screen(*desktop, windows);
+  zembrin::Program program(screen, timers, library, &windows, folder);
   timers.AfterTick = [&] { windows.SyncAll(); };
-  zembrin::QtDialogs dialogs;
+  zembrin::QtDialogs dialogs(timers);
   program.recordings.dialogs = &dialogs;
-  program.calculator.CaptureSelection = [&] {
-    zembrin::QtCaptureToClipboard(program.calculator.SelectionArea());
-  };
-  // The palette's messages, in a box with an OK button that does not stop the timers.
-  program.palette_side.ShowMessage = [](const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, "Zembrin", QString::fromStdString(text),
-                                QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+  program.palette_side.ShowMessage = [&](const std::string& text) {
+    dialogs.MessageBox(text, "Zembrin");
   };
   // Closing the main window ends the program after its own close steps: what is held down is
   // released, the side windows are closed and the options saved. A request to end by a signal

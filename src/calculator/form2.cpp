@@ -11,6 +11,15 @@ constexpr int kFrameInset = 5;  // twips
 
 Form2::Form2(Program& program) : Form("Form2"), program_(program) {
   SetBackColor(kSeeThroughRed);
+  ResetControls();
+  AddControl(Shape1, "Shape1");
+}
+
+void Form2::ResetControls() {
+  Shape1 = Shape();
+  Shape1.BorderColor = Rgb(128, 128, 128);
+  Shape1.Dotted = true;
+  ColorKey.reset();
 }
 
 void Form2::SetWidth(int twips) {

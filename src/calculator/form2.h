@@ -22,25 +22,19 @@ class Form2 : public Form {
   // The colour that is see-through on this window, from its load on.
   std::optional<std::uint32_t> ColorKey;
 
-  // The dotted frame, in twips from the window's top-left corner.
-  struct Shape {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-  };
+  // The dotted grey frame, in twips from the window's top-left corner.
   Shape Shape1;
 
   // The size setters of the overlay run its resize steps, as a window does when its size changes.
   void SetWidth(int twips);
   void SetHeight(int twips);
   // A click on the overlay closes it.
-  void Click() { Close(); }
+  void Click() override { Close(); }
 
  protected:
   void OnLoad() override;
   void OnResize() override;
-  void ResetControls() override {
-    Shape1 = Shape();
-    ColorKey.reset();
-  }
+  void ResetControls() override;
 
  private:
   Program& program_;

@@ -1,11 +1,55 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
+
+#include "platform/qt/qt_stacking.h"
+#include "platform/qt/qt_timer_host.h"
 
 namespace zembrin {
+
+namespace {
+
+// Keeps a modal dialog above the board with the keyboard: once it is shown, it is brought to the
+// front, again while it has not become the active window yet (the window manager may still be
+// mapping it).
+class InFront : public QObject {
+ public:
+  explicit InFront(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dialog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Show) {
+      for (int wait : {0, 100, 300, 700}) {
+        QTimer::singleShot(wait, this, [this] {
+          if (dialog_.isVisible() && !dialog_.isActiveWindow()) BringToFront(dialog_);
+        });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QDialog& dialog_;
+};
+
+// Runs a dialog modally in front, the program's timers waiting meanwhile.
+int RunInFront(QDialog& dialog, QtTimerHost& timers) {
+  new InFront(dialog);
+  timers.HoldTicks(true);
+  const int result = dialog.exec();
+  timers.HoldTicks(false);
+  return result;
+}
+
+}  // namespace
 
 std::optional<FileDialogChoice> QtDialogs::ShowFileDialog(const FileDialogRequest& request) {
   QFileDialog dialog;
@@ -31,7 +75,9 @@ std::optional<FileDialogChoice> QtDialogs::ShowFileDialog(const FileDialogReques
     dialog.setDefaultSuffix(QString::fromStdString(request.default_ext));
   }
   if (!request.file_name.empty()) dialog.selectFile(QString::fromStdString(request.file_name));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (RunInFront(dialog, timers_) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
   FileDialogChoice choice;
   choice.path = dialog.selectedFiles().first().toStdString();
   const auto index = filters.indexOf(dialog.selectedNameFilter());
@@ -42,7 +88,7 @@ std::optional<FileDialogChoice> QtDialogs::ShowFileDialog(const FileDialogReques
 void QtDialogs::MessageBox(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Information, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Ok);
-  box.exec();
+  RunInFront(box, timers_);
 }
 
 }  // namespace zembrin

@@ -70,10 +70,15 @@ void QtTimerHost::Stopped(Timer& timer) {
   if (!running_) Arm();
 }
 
+void QtTimerHost::HoldTicks(bool hold) {
+  holds_ += hold ? 1 : -1;
+  if (holds_ == 0 && !running_) Arm();
+}
+
 void QtTimerHost::RunDue() {
   // A tick is running (the event loop of a modal dialog inside it): the ticks due meanwhile run
   // when it has ended, from the loop below.
-  if (InTick() || running_) return;
+  if (InTick() || running_ || holds_ > 0) return;
   running_ = true;
   struct Rearm {
     QtTimerHost& host;

@@ -34,6 +34,10 @@ class QtTimerHost : public QObject, public TimerHost {
   // does not end the program): the program stops writing there.
   std::function<void()> AfterFault;
 
+  // While held (a modal dialog of the program is open), the timers that come due wait; they tick
+  // when the last hold ends.
+  void HoldTicks(bool hold);
+
  private:
   struct Schedule {
     std::int64_t due_ns;
@@ -54,6 +58,7 @@ class QtTimerHost : public QObject, public TimerHost {
   std::map<Timer*, Schedule> schedules_;
   bool running_ = false;
   bool unshown_ = false;  // a tick ran since AfterTick last ran
+  int holds_ = 0;
   // The due time of the tick that runs, while no event loop has run inside it; -1 otherwise.
   std::int64_t tick_moment_ns_ = -1;
 };

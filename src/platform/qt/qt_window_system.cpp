@@ -1,6 +1,5 @@
 #include "platform/qt/qt_window_system.h"
 
-#include <QBitmap>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -13,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include "platform/qt/qt_pixels.h"
+#include "platform/qt/qt_shape_widget.h"
+#include "platform/qt/qt_stacking.h"
 
 namespace zembrin {
 
@@ -90,6 +92,23 @@ QString FlatButtonStyle(const QColor& colour) {
       .arg(colour.name());
 }
 
+// The pixels of `image` not in the key colour, row by row in runs. An empty region would show the
+// whole window: a region beside the window, which shows nothing, stands for it.
+QRegion ShownRegion(const QImage& image, QRgb key) {
+  QRegion shown;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int x = 0;
+    while (x < image.width()) {
+      while (x < image.width() && row[x] == key) ++x;
+      const int run = x;
+      while (x < image.width() && row[x] != key) ++x;
+      if (x > run) shown += QRect(run, y, x - run, 1);
+    }
+  }
+  return shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, std::function<void()> after_event)
@@ -111,22 +130,52 @@ FormWindow::FormWindow(Form& form, std::function<void()> after_event)
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
+  PointerMoved();
+}
+
+void FormWindow::PointerMoved() {
   form_.MouseMove();
   if (after_event_) after_event_();
 }
 
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  form_.Click();
+  if (after_event_) after_event_();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The pointer over any control is over the window too.
+  if (event->type() == QEvent::MouseMove) PointerMoved();
+  return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::SetColorKey(std::uint32_t key) {
+  color_key_ = key;
+  ring_ = 0;
+  bool only_shapes = !form_.Controls().empty();
+  for (const ControlEntry& entry : form_.Controls()) {
+    if (entry.kind != ControlKind::Shape) only_shapes = false;
+  }
+  if (only_shapes) ring_ = 1;
+  last_masked_ = QImage();
+  mask_outdated_ = true;
+  Sync();
+}
+
 void FormWindow::UpdateSeeThroughMask() {
-  if (!mask_outdated_ || form_.BackColor() != kSeeThroughKey || !isVisible()) return;
+  if (!color_key_ || !mask_outdated_) return;
   mask_outdated_ = false;
-  // A shape mask of everything that is not pure red: no compositor is needed, and clicks pass
-  // through the red parts.
+  // A shape mask of everything that is not in the key colour: no compositor is needed, and clicks
+  // pass through the see-through parts. It is set before the window is first shown.
   QImage image(size(), QImage::Format_ARGB32);
   if (image.isNull()) return;
   render(&image, QPoint(), QRegion(),
          QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
   if (image == last_masked_) return;
   last_masked_ = image;
-  setMask(QBitmap::fromImage(image.createMaskFromColor(QColor(255, 0, 0).rgb(), Qt::MaskInColor)));
+  setMask(ShownRegion(image, ColourOf(*color_key_).rgb()));
 }
 
 QWidget* FormWindow::ParentOf(const ControlEntry& entry) {
@@ -223,7 +272,12 @@ void FormWindow::Build() {
       case ControlKind::Picture:
         widget = new QLabel(parent);
         break;
+      case ControlKind::Shape:
+        widget = new ShapeWidget(parent);
+        break;
     }
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
     widget->setObjectName(Text(entry.name));
     widget->raise();
     widgets_[entry.control] = widget;
@@ -237,15 +291,26 @@ void FormWindow::ApplyWindow() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ColourOf(form_.BackColor()));
   setPalette(palette);
-  move(Pixels(form_.Left()), Pixels(form_.Top()));
+  // The window goes where the form puts it only when that place changed, so a window the user
+  // moved stays where it is; the place is the client area's, before and after the window exists.
+  const QPoint place(Pixels(form_.Left()) - ring_, Pixels(form_.Top()) - ring_);
+  if (!placed_ || place != place_) {
+    placed_ = true;
+    place_ = place;
+    if (windowHandle() != nullptr && isVisible()) {
+      windowHandle()->setPosition(place);
+    } else {
+      move(place);
+    }
+  }
   if (form_.Border == BorderStyle::FixedSingle) {
-    setFixedSize(Pixels(form_.Width()), Pixels(form_.Height()));
+    setFixedSize(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_);
   } else {
-    resize(Pixels(form_.Width()), Pixels(form_.Height()));
+    resize(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_);
   }
   if (form_.Topmost() != topmost_) {
     topmost_ = form_.Topmost();
-    setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
+    KeepAbove(*this, topmost_);
   }
 }
 
@@ -267,18 +332,21 @@ void FormWindow::Sync() {
     Apply(entries[i], views_[i]);
     changed = true;
   }
+  if (changed) mask_outdated_ = true;
+  UpdateSeeThroughMask();
   const bool minimised = form_.State() == WindowState::Minimized;
   if (form_.Visible()) {
     if (minimised && !isMinimized()) {
       showMinimized();
     } else if (!minimised && (isMinimized() || !isVisible())) {
+      const bool was_hidden = !isVisible();
       showNormal();
+      // The window manager may forget the state of a window it no longer manages.
+      if (was_hidden && topmost_) KeepAbove(*this, true);
     }
   } else if (isVisible()) {
     hide();
   }
-  if (changed) mask_outdated_ = true;
-  UpdateSeeThroughMask();
   // The window moves the keyboard focus to the control it names, once each time it names one.
   const void* focused = form_.Visible() ? form_.FocusedControl() : nullptr;
   if (focused != focused_) {
@@ -436,6 +504,11 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       label->setVisible(pb->visible);
       break;
     }
+    case ControlKind::Shape: {
+      const auto* shape = static_cast<const Shape*>(entry.control);
+      static_cast<ShapeWidget*>(widget)->Show(*shape, QPoint(ring_, ring_), ring_ > 0);
+      break;
+    }
   }
 }
 
@@ -494,6 +567,13 @@ void QtWindowSystem::SetCloseHandler(const Form& form, std::function<void(Form&)
 FormWindow* QtWindowSystem::WindowOf(const Form& form) {
   auto it = windows_.find(&form);
   return it != windows_.end() ? it->second.get() : nullptr;
+}
+
+FormWindow* QtWindowSystem::WindowWithHandle(WindowId handle) {
+  for (auto& [form, window] : windows_) {
+    if (handle != 0 && form->Handle() == handle) return window.get();
+  }
+  return nullptr;
 }
 
 }  // namespace zembrin

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/toolkit/form.h"
@@ -22,11 +23,15 @@ class FormWindow : public QWidget {
   void Sync();
   // The user closed the window; by default the form is closed.
   std::function<void(Form&)> OnUserClose;
+  // Makes every pixel in the key colour (0x00BBGGRR) see-through, and lets clicks pass there.
+  void SetColorKey(std::uint32_t key);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();
@@ -37,7 +42,15 @@ class FormWindow : public QWidget {
   // Pure red (the program's colour value 255) is see-through on a window with that back colour.
   static constexpr std::uint32_t kSeeThroughKey = 0x0000FF;
   void UpdateSeeThroughMask();
+  void PointerMoved();
   QImage last_masked_;
+  std::optional<std::uint32_t> color_key_;
+  // A see-through window of shapes alone frames an area of the screen: it reaches one pixel
+  // beyond the form on every side and draws its shapes around their areas, which stay clear.
+  int ring_ = 0;
+  // The place last given to the window, in pixels.
+  bool placed_ = false;
+  QPoint place_;
   Form& form_;
   std::function<void()> after_event_;
   std::map<const void*, QWidget*> widgets_;
@@ -67,6 +80,8 @@ class QtWindowSystem : public WindowSystem {
   // What a user's close of a form's window does (the main window ends the program).
   void SetCloseHandler(const Form& form, std::function<void(Form&)> handler);
   FormWindow* WindowOf(const Form& form);
+  // The window of an open form by the handle the form reports; nullptr for any other window.
+  FormWindow* WindowWithHandle(WindowId handle);
 
  private:
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;

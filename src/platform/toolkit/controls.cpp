@@ -90,6 +90,11 @@ Revision Label::Revised() const {
                    Height.revision(), FontSize.revision(), Bold.revision()});
 }
 
+Revision Shape::Revised() const {
+  return std::max({Visible.revision(), BorderColor.revision(), Dotted.revision(), Left.revision(),
+                   Top.revision(), Width.revision(), Height.revision()});
+}
+
 Revision PictureBox::Revised() const {
   return std::max({picture.revision(), visible.revision(), Stretch.revision(), Left.revision(),
                    Top.revision(), Width.revision(), Height.revision()});

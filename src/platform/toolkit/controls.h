@@ -185,6 +185,16 @@ class Label {
   Revision Revised() const;
 };
 
+// A shape: a rectangle drawn as a border of one pixel, solid or dotted, without fill.
+class Shape {
+ public:
+  Shown<bool> Visible = true;
+  Shown<std::uint32_t> BorderColor = Rgb(0, 0, 0);
+  Shown<bool> Dotted = false;
+  Shown<int> Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  Revision Revised() const;
+};
+
 class PictureBox {
  public:
   Shown<Picture> picture;

@@ -95,6 +95,8 @@ Revision RevisionOf(const ControlEntry& entry) {
       return static_cast<const OptionList*>(entry.control)->Revised();
     case ControlKind::Picture:
       return static_cast<const PictureBox*>(entry.control)->Revised();
+    case ControlKind::Shape:
+      return static_cast<const Shape*>(entry.control)->Revised();
   }
   return 0;
 }

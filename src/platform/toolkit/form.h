@@ -27,7 +27,7 @@ enum class BorderStyle { None, FixedSingle, Sizable };
 
 // The controls a window shows, for its view: in the order they stack, the last one on top, each
 // on the window itself or on one of its frames.
-enum class ControlKind { Button, Label, Frame, Option, Text, Check, List, Picture };
+enum class ControlKind { Button, Label, Frame, Option, Text, Check, List, Picture, Shape };
 struct ControlEntry {
   ControlKind kind;
   std::string name;
@@ -100,6 +100,8 @@ class Form {
   void SetState(WindowState state);
   // The pointer moved over the window.
   virtual void MouseMove() {}
+  // The user clicked the window itself, not one of its controls.
+  virtual void Click() {}
 
  protected:
   // The window's own load, close and resize steps.
@@ -133,6 +135,9 @@ class Form {
   }
   void AddControl(PictureBox& c, std::string name, const Frame* parent = nullptr) {
     controls_.push_back({ControlKind::Picture, std::move(name), &c, parent});
+  }
+  void AddControl(Shape& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({ControlKind::Shape, std::move(name), &c, parent});
   }
 
  private:

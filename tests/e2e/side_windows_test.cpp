@@ -1,0 +1,369 @@
+// The program's own windows on the real desktop beside a board: the selection overlay shows only
+// its dotted frame and puts the board's pixels on the clipboard, a limits dialog stays until
+// "Submit" and writes its limits, a message box is the active window above the board, and the
+// stopwatch hands writing back where it stopped.
+#include <gtest/gtest.h>
+
+#include "engine/form1.h"
+// The X headers after the test framework and the forms: they define None and Status as macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "platform/toolkit/virtual_timer_host.h"
+#include "platform/x11/x11_desktop.h"
+#include "x_session.h"
+
+namespace zembrin {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr ScreenPoint kStart{400, 300};
+
+struct Rgb8 {
+  int r, g, b;
+  bool operator==(const Rgb8&) const = default;
+};
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb8> pixels;
+  Rgb8 At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path) {
+  std::vector<std::vector<ScreenPoint>> strokes;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<ScreenPoint> stroke;
+    std::istringstream points(line);
+    for (std::string point; points >> point;) {
+      const auto comma = point.find(',');
+      stroke.push_back({std::stoi(point.substr(0, comma)), std::stoi(point.substr(comma + 1))});
+    }
+    strokes.push_back(stroke);
+  }
+  return strokes;
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  std::array<char, 4096> buf{};
+  std::size_t n = 0;
+  while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
+  return out;
+}
+
+// A binary PPM ("P6", maximum 255), as the clipboard serves a picture on request.
+bool ParsePpm(const std::string& data, Bitmap* bitmap) {
+  std::istringstream in(data);
+  std::string magic;
+  int max = 0;
+  in >> magic >> bitmap->width >> bitmap->height >> max;
+  if (magic != "P6" || max != 255 || bitmap->width <= 0 || bitmap->height <= 0) return false;
+  in.get();
+  const auto start = static_cast<std::size_t>(in.tellg());
+  const auto count = static_cast<std::size_t>(bitmap->width * bitmap->height);
+  if (data.size() < start + count * 3) return false;
+  bitmap->pixels.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data.data() + start + i * 3);
+    bitmap->pixels[i] = {p[0], p[1], p[2]};
+  }
+  return true;
+}
+
+class SideWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    std::string why;
+    desktop = X11Desktop::Open(&why);
+    ASSERT_NE(desktop, nullptr) << why;
+    strokes = ::testing::TempDir() + "side_windows_strokes.txt";
+    std::filesystem::remove(strokes);
+    ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
+    board = FindWindowTitled(*desktop, "Jam - Google");
+    main = FindWindowTitled(*desktop, "Zembrin");
+  }
+
+  Display* X() { return desktop->display(); }
+
+  // What the screen shows in an area.
+  Bitmap Screen(int left, int top, int width, int height) {
+    Bitmap bitmap;
+    XImage* image = XGetImage(X(), DefaultRootWindow(X()), left, top, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) return bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const unsigned long p = XGetPixel(image, x, y);
+        bitmap.pixels.push_back({static_cast<int>((p >> 16) & 0xFF),
+                                 static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
+      }
+    }
+    XDestroyImage(image);
+    return bitmap;
+  }
+
+  // The screen position of a window's point given in twips from its client area's corner.
+  ScreenPoint OnWindow(WindowId window, int x_twips, int y_twips) {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(X(), static_cast<Window>(window), DefaultRootWindow(X()), 0, 0, &x, &y,
+                          &child);
+    return {x + x_twips / 15, y + y_twips / 15};
+  }
+
+  // The centre of a button of the main window on the screen, through the frames it lies on.
+  ScreenPoint MainControl(const std::string& name) {
+    VirtualTimerHost host;
+    Form1 form(host);
+    for (const ControlEntry& e : form.Controls()) {
+      if (e.name == name) return OnMainWindowByName(form, e);
+    }
+    ADD_FAILURE() << "no control " << name;
+    return {};
+  }
+
+  ScreenPoint OnMainWindowByName(const Form1& form, const ControlEntry& entry) {
+    const auto* b = static_cast<const Button*>(entry.control);
+    int x = b->Left + b->Width / 2, y = b->Top + b->Height / 2;
+    for (const Frame* parent = entry.parent; parent != nullptr;) {
+      const Frame* next = nullptr;
+      for (const ControlEntry& e : form.Controls()) {
+        if (e.control == parent) next = e.parent;
+      }
+      x += parent->Left;
+      y += parent->Top;
+      parent = next;
+    }
+    return OnWindow(main, x, y);
+  }
+
+  void MoveTo(ScreenPoint p) {
+    desktop->SetCursorPos(p.x, p.y);
+    ScreenPoint now;
+    WaitFor([&] { return desktop->GetCursorPos(now) && now == p; });
+  }
+
+  void ClickAt(ScreenPoint p) {
+    MoveTo(p);
+    std::this_thread::sleep_for(milliseconds(100));
+    XTestFakeButtonEvent(X(), 1, True, CurrentTime);
+    XTestFakeButtonEvent(X(), 1, False, CurrentTime);
+    XFlush(X());
+  }
+
+  void Tap(int vk) {
+    desktop->KeyDown(vk);
+    std::this_thread::sleep_for(milliseconds(80));
+    desktop->KeyUp(vk);
+    std::this_thread::sleep_for(milliseconds(420));
+  }
+
+  // Waits until the board has not changed for a second.
+  std::size_t SettledStrokes() {
+    std::size_t count = 0;
+    WaitFor(
+        [&] {
+          const std::size_t before = ReadStrokes(strokes).size();
+          std::this_thread::sleep_for(milliseconds(1000));
+          count = ReadStrokes(strokes).size();
+          return count == before;
+        },
+        seconds(15));
+    return count;
+  }
+
+  XSession session{1280, 800};
+  std::unique_ptr<X11Desktop> desktop;
+  std::string strokes;
+  WindowId board = 0;
+  WindowId main = 0;
+};
+
+int MinX(const std::vector<ScreenPoint>& s) {
+  int v = s.front().x;
+  for (const ScreenPoint& p : s) v = std::min(v, p.x);
+  return v;
+}
+int MaxX(const std::vector<ScreenPoint>& s) {
+  int v = s.front().x;
+  for (const ScreenPoint& p : s) v = std::max(v, p.x);
+  return v;
+}
+
+TEST_F(SideWindowsTest, TheOverlayShowsOnlyItsFrameAndTheClipboardGetsTheBoardBeneath) {
+  if (std::system("command -v xclip > /dev/null") != 0) GTEST_SKIP() << "xclip is not installed";
+  // Ink on the board: a hand-drawn diagonal.
+  MoveTo({300, 200});
+  desktop->LeftButtonDown();
+  for (int i = 1; i <= 12; ++i) {
+    MoveTo({300 + i * 5, 200 + i * 5});
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  desktop->LeftButtonUp();
+  std::this_thread::sleep_for(milliseconds(300));
+  const Bitmap before = Screen(280, 180, 100, 100);
+
+  // Frame it with the right button: the overlay's corner is where the button went down.
+  MoveTo({290, 190});
+  std::this_thread::sleep_for(milliseconds(200));
+  XTestFakeButtonEvent(X(), 3, True, CurrentTime);
+  XFlush(X());
+  std::this_thread::sleep_for(milliseconds(300));
+  for (int i = 1; i <= 8; ++i) {
+    MoveTo({290 + i * 10, 190 + i * 10});
+    std::this_thread::sleep_for(milliseconds(60));
+  }
+  std::this_thread::sleep_for(milliseconds(400));
+  const Bitmap during = Screen(280, 180, 100, 100);
+  int grey = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const Rgb8 p = during.At(x, y);
+      ASSERT_FALSE(p == (Rgb8{255, 0, 0})) << "a red pixel at " << 280 + x << "," << 180 + y;
+      const bool inside = x >= 10 && y >= 10 && x < 90 && y < 90;
+      // Inside the frame the board shows as it was.
+      if (inside) {
+        ASSERT_EQ(p, before.At(x, y)) << "at " << 280 + x << "," << 180 + y;
+      }
+      if (p == (Rgb8{128, 128, 128})) ++grey;
+    }
+  }
+  // The dotted frame around the 80 x 80 area: every other pixel of its 4 x 81 border pixels.
+  EXPECT_GT(grey, 120);
+  EXPECT_LT(grey, 200);
+  XTestFakeButtonEvent(X(), 3, False, CurrentTime);
+  XFlush(X());
+
+  // The clipboard holds the board's pixels inside the frame.
+  const std::string display = "DISPLAY=" + session.Display() + " ";
+  Bitmap clip;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return ParsePpm(
+            CommandOutput(display + "xclip -selection clipboard -t image/ppm -o 2>/dev/null"),
+            &clip);
+      },
+      seconds(10)));
+  ASSERT_EQ(clip.width, 80);
+  ASSERT_EQ(clip.height, 80);
+  int ink = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      ASSERT_EQ(clip.At(x, y), before.At(x + 10, y + 10)) << "at " << x << "," << y;
+      if (clip.At(x, y) == (Rgb8{0, 0, 0})) ++ink;
+    }
+  }
+  EXPECT_GT(ink, 60);
+}
+
+TEST_F(SideWindowsTest, ALimitsDialogStaysTakesTypedLimitsAndWritesTheIntegral) {
+  ClickAt(MainControl("Command58"));
+  std::this_thread::sleep_for(seconds(3));
+  const WindowId dialog = FindWindowTitled(*desktop, "Definite integral");
+  ASSERT_NE(dialog, 0u);
+  EXPECT_EQ(desktop->ForegroundWindow(), dialog);
+  const std::size_t drawn = ReadStrokes(strokes).size();
+
+  // 1 above, 0 below, then "Submit".
+  ClickAt(OnWindow(dialog, 120 + 855 / 2, 480 + 405 / 2));
+  std::this_thread::sleep_for(milliseconds(200));
+  Tap(49);
+  ClickAt(OnWindow(dialog, 120 + 855 / 2, 1440 + 375 / 2));
+  std::this_thread::sleep_for(milliseconds(200));
+  Tap(48);
+  ClickAt(OnWindow(dialog, 1080 + 975 / 2, 960 + 375 / 2));
+
+  // The sign with one limit above it and one below.
+  EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() >= drawn + 3; }, seconds(15)));
+  SettledStrokes();
+  const auto all = ReadStrokes(strokes);
+  ASSERT_GE(all.size(), drawn + 3);
+  int top = 10000, bottom = -10000;
+  for (std::size_t i = drawn; i < all.size(); ++i) {
+    for (const ScreenPoint& p : all[i]) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  EXPECT_LT(top, kStart.y - 10);
+  EXPECT_GT(bottom, kStart.y + 30);
+}
+
+TEST_F(SideWindowsTest, AMessageBoxIsTheActiveWindowAboveTheBoardUntilAnswered) {
+  // ->F9 with nothing written yet asks for a symbol first.
+  ClickAt(MainControl("Command33"));
+  WindowId box = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    const WindowId active = desktop->ForegroundWindow();
+    if (active != 0 && active != board && active != main) box = active;
+    return box != 0;
+  }));
+  // Still in front after the program's return to the board would have clicked it.
+  std::this_thread::sleep_for(seconds(2));
+  EXPECT_EQ(desktop->ForegroundWindow(), box);
+  const std::vector<WindowId> windows = desktop->TopLevelWindows();
+  ASSERT_FALSE(windows.empty());
+  EXPECT_EQ(windows.front(), box);
+  Tap(vk::kReturn);
+  EXPECT_TRUE(WaitFor([&] { return !desktop->WindowExists(box); }));
+  // Answered, the board has the keyboard again.
+  EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+}
+
+TEST_F(SideWindowsTest, AfterTheStopwatchWritingGoesOnWhereItStopped) {
+  Tap(49);  // 1
+  EXPECT_TRUE(WaitFor([&] { return !ReadStrokes(strokes).empty(); }, seconds(15)));
+  SettledStrokes();
+  // "Help" opens the lower panel, which holds "Timer".
+  ClickAt(MainControl("Command10"));
+  ASSERT_TRUE(WaitFor([&] {
+    XWindowAttributes a;
+    return XGetWindowAttributes(desktop->display(), static_cast<Window>(main), &a) != 0 &&
+           a.height == 11070 / 15;
+  }));
+  std::this_thread::sleep_for(milliseconds(500));
+  ClickAt(MainControl("Command62"));  // "Timer": the stopwatch opens, the board comes back
+  WindowId stopwatch = 0;
+  ASSERT_TRUE(WaitFor([&] { return (stopwatch = FindWindowTitled(*desktop, "Timer")) != 0; }));
+  EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+  std::this_thread::sleep_for(milliseconds(500));
+  const std::size_t ones = ReadStrokes(strokes).size();
+  Tap(50);  // 2
+  EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() > ones; }, seconds(15)));
+  const std::size_t before = SettledStrokes();
+  const auto written = ReadStrokes(strokes);
+  int right = 0;
+  for (const auto& s : written) right = std::max(right, MaxX(s));
+
+  // Straight onto "Start timer", never over the window's background.
+  ClickAt(OnWindow(stopwatch, 480 + 1575 / 2, 840 + 495 / 2));
+  EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+  std::this_thread::sleep_for(milliseconds(1500));  // the click at the pen
+  Tap(51);  // 3
+  EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() > before + 1; }, seconds(15)));
+  SettledStrokes();
+  const auto after = ReadStrokes(strokes);
+  ASSERT_GT(after.size(), before + 1);  // the click's dot, then the 3
+  for (std::size_t i = before; i < after.size(); ++i) {
+    EXPECT_GE(MinX(after[i]), right) << "stroke " << i << " is drawn over the earlier symbols";
+  }
+}
+
+}  // namespace
+}  // namespace zembrin
