@@ -80,10 +80,12 @@ void Form6::OnLoad() {
   if (program_ == nullptr) return;
   program_->board_return.MakeTopmost(*this);
   QueueMode(program_->form1.AlphabetMode);
-  const double screen_twips =
-      static_cast<double>(program_->desktop.Screen().width) * kTwipsPerPixel;
-  SetLeft(static_cast<int>(RoundHalfToEven(screen_twips / 2 - Width() / 2.0)));
-  SetTop(500);
+  // Across the middle of the primary monitor, near its top.
+  const ScreenRect screen = program_->desktop.Screen();
+  const double screen_twips = static_cast<double>(screen.width) * kTwipsPerPixel;
+  SetLeft(screen.left * kTwipsPerPixel +
+          static_cast<int>(RoundHalfToEven(screen_twips / 2 - Width() / 2.0)));
+  SetTop(screen.top * kTwipsPerPixel + 500);
 }
 
 void Form6::OnUnload() {

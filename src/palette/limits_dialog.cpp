@@ -114,8 +114,8 @@ void LimitsDialog::OnLoad() {
   Image1.picture = PalettePicture(program_.library, sign_code_, Image1.Width / kTwipsPerPixel,
                                   Image1.Height / kTwipsPerPixel);
   const ScreenRect screen = program_.desktop.Screen();
-  SetLeft((screen.width * kTwipsPerPixel - Width()) / 2);
-  SetTop((screen.height * kTwipsPerPixel - Height()) / 2);
+  SetLeft(screen.left * kTwipsPerPixel + (screen.width * kTwipsPerPixel - Width()) / 2);
+  SetTop(screen.top * kTwipsPerPixel + (screen.height * kTwipsPerPixel - Height()) / 2);
 }
 
 void LimitsDialog::Stage(const std::string& code, const std::string& case_flag) {

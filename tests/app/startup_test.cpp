@@ -78,6 +78,23 @@ TEST_F(TwoMonitorStartupTest, ThePrimaryMonitorOnTheLeftBelowTheOther) {
   EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{427, 600}));
 }
 
+// The side windows centre on the primary monitor, not on the whole screen.
+TEST_F(TwoMonitorStartupTest, TheSideWindowsOpenOnThePrimaryMonitor) {
+  desk.SetPrimaryMonitor({0, 200, 1280, 1000});
+  StartProgram();
+  p.form4.Show();
+  EXPECT_EQ(p.form4.Left(), (1280 * 15 - p.form4.Width()) / 2);
+  EXPECT_EQ(p.form4.Top(), 200 * 15 + (1000 * 15 - p.form4.Height()) / 2);
+  p.form4.Close();
+  desk.SetPrimaryMonitor({1280, 0, 1920, 1200});
+  p.form5.Show();
+  EXPECT_EQ(p.form5.Left(), 1280 * 15 + (1920 * 15 - p.form5.Width()) / 2);
+  p.form5.Close();
+  p.form6.Show();
+  EXPECT_EQ(p.form6.Left(), 1280 * 15 + (1920 * 15 - p.form6.Width()) / 2);
+  EXPECT_EQ(p.form6.Top(), 500);
+}
+
 // The palette confirmer's edge zone lies along the primary monitor's edges; a pen on the other
 // monitor that the cursor can reach is not off the screen.
 TEST_F(TwoMonitorStartupTest, ThePaletteConfirmersEdgeZoneIsThePrimaryMonitors) {
