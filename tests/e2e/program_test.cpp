@@ -132,6 +132,28 @@ TEST_F(ProgramTest, ASecondCopyFromTheSameFolderSaysSoAndEnds) {
 
 // Two monitors, the primary one on the left: the main window stands at the primary monitor's
 // right edge, not at the right edge of the whole screen.
+// Scaled by Qt, the window keeps its size in screen pixels and stands whole at the right edge.
+TEST_F(ProgramTest, StandsWholeAtTheRightEdgeWhenQtScales) {
+  Display* display = desktop->display();
+  const int screen_width = DisplayWidth(display, DefaultScreen(display));
+  setenv("QT_SCALE_FACTOR", "1.5", 1);
+  const pid_t program = session.Spawn({ZEMBRIN_PROGRAM});
+  unsetenv("QT_SCALE_FACTOR");
+  ASSERT_GT(program, 0);
+  WindowId main = 0;
+  ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
+  XWindowAttributes attributes;
+  Window child;
+  int x = 0, y = 0;
+  EXPECT_TRUE(session.WaitForWindows([&] {
+    XGetWindowAttributes(display, main, &attributes);
+    XTranslateCoordinates(display, main, attributes.root, 0, 0, &x, &y, &child);
+    return std::abs(attributes.width - 4545 / 15) <= 2 &&
+           std::abs(x + attributes.width - screen_width) <= 2;
+  })) << "window at " << x << "," << y << ", " << attributes.width << " wide";
+  session.Kill(program);
+}
+
 TEST_F(ProgramTest, StandsAtTheRightEdgeOfThePrimaryMonitor) {
   Display* display = desktop->display();
   int event_base = 0, error_base = 0;
