@@ -6,7 +6,7 @@
 
 #include "calculator/evaluator.h"
 #include "calculator/notation_rewriter.h"
-#include "calculator/rravno2.h"
+#include "calculator/calculator_channel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zembrin;

@@ -15,9 +15,7 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-BoardWatch::BoardWatch(Program& program) : p_(program) {
-  p_.form1.Timer15.OnTick = [this] { Timer15_Timer(); };
-}
+BoardWatch::BoardWatch(Program& program) : p_(program) {}
 
 WindowId BoardWatch::FindWindowByTitle(const std::string& pattern) {
   p_.g.TargetWindow = 0;

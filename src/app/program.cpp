@@ -45,6 +45,7 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
     form->AttachWindowSystem(windows);
   }
   palette = &palette_side;
+  BindMainWindowTimers();
 }
 
 std::vector<Form*> Program::AllSideWindows() {

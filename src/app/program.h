@@ -10,7 +10,7 @@
 #include "app/return_to_board.h"
 #include "app/start_stop.h"
 #include "calculator/calculator_side.h"
-#include "calculator/form2.h"
+#include "calculator/selection_overlay.h"
 #include "calculator/recording_files.h"
 #include "engine/arrow_keys.h"
 #include "engine/back_and_undo.h"
@@ -35,8 +35,8 @@
 #include "engine/symbol_writer.h"
 #include "glyphs/glyph_library.h"
 #include "glyphs/glyph_loaders.h"
-#include "palette/form3.h"
-#include "palette/form6.h"
+#include "palette/pressed_key_display.h"
+#include "palette/stopwatch.h"
 #include "palette/limits_dialog.h"
 #include "palette/palette.h"
 #include "palette/palette_confirmer.h"
@@ -128,6 +128,10 @@ class Program {
   // Loads table `number` (21 elements through the 21-element loader) and starts the player of
   // `mode` on it.
   void DrawGlyph(int number, GlyphStrokeMode mode);
+
+ private:
+  // Gives every timer of the main window its tick handler, from one table.
+  void BindMainWindowTimers();
 };
 
 }  // namespace zembrin

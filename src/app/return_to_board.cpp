@@ -1,12 +1,11 @@
 #include "app/return_to_board.h"
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
-ReturnToBoardSteps::ReturnToBoardSteps(Program& program) : p_(program) {
-  p_.form1.Timer19.OnTick = [this] { Timer19_Timer(); };
-}
+ReturnToBoardSteps::ReturnToBoardSteps(Program& program) : p_(program) {}
 
 void ReturnToBoardSteps::MakeTopmost(Form& form) { form.SetTopmost(true); }
 
@@ -20,7 +19,7 @@ void ReturnToBoardSteps::BoardToFront() {
 void ReturnToBoardSteps::ReturnToBoard() {
   BoardToFront();
   p_.desktop.SetCursorPos(p_.g.CurX, p_.g.CurY);
-  p_.g.PaletteCode = kBoardClickCode;
+  p_.g.PaletteCode = BoardClickCode;
   p_.form1.Timer6.SetEnabled(true);
 }
 

@@ -107,8 +107,6 @@ CalculatorSide::CalculatorSide(Program& program)
       p_(program) {
   Form1& f = p_.form1;
   calc.InitEvaluator();
-  Timer11.OnTick = [this] { Timer11_Timer(); };
-  Timer12.OnTick = [this] { Timer12_Timer(); };
   f.Check1.OnClick = [this] { Reevaluate(); };
   f.Gradusi.OnClick = [this] { Reevaluate(); };
   // A click on either box of the result bar gives the keyboard back to the board.

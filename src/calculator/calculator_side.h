@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "calculator/rravno2.h"
+#include "calculator/calculator_channel.h"
 #include "platform/desktop.h"
 #include "platform/toolkit/timer.h"
 

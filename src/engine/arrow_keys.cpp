@@ -9,9 +9,7 @@ constexpr HalfPixels kRestingStep = 5;  // 2.5 pixels
 constexpr HalfPixels kFastStep = 20;    // 10 pixels
 }  // namespace
 
-ArrowKeys::ArrowKeys(Program& program) : p_(program) {
-  p_.form1.Timer16.OnTick = [this] { Timer16_Timer(); };
-}
+ArrowKeys::ArrowKeys(Program& program) : p_(program) {}
 
 void ArrowKeys::za3740(int kakvo) {
   Form1& f = p_.form1;

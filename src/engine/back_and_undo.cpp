@@ -1,6 +1,7 @@
 #include "engine/back_and_undo.h"
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
@@ -14,7 +15,7 @@ BackAndUndo::Kind BackAndUndo::KindOf(int record) const {
   }
   // Level toggles and alphabet switches leave nothing on the board.
   if (p_.history.IsModeToggleRecord(record)) return Kind::DrewNothing;
-  if (TextEquals(key, 5000) || TextEquals(key, 6000)) return Kind::DrewNothing;
+  if (TextEquals(key, LatinModeCode) || TextEquals(key, CyrillicModeCode)) return Kind::DrewNothing;
   return Kind::DrewStrokes;
 }
 

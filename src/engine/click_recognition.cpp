@@ -1,6 +1,7 @@
 #include "engine/click_recognition.h"
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
@@ -10,8 +11,6 @@ const char* TruthText(bool value) { return value ? "True" : "False"; }
 
 ClickRecognition::ClickRecognition(Program& program) : p_(program) {
   Form1& f = p_.form1;
-  f.TimerM1.OnTick = [this] { TimerM1_Timer(); };
-  f.TimerM2.OnTick = [this] { TimerM2_Timer(); };
   f.TextM1.OnChange = [this] { TextM1_Change(); };
 }
 
@@ -29,7 +28,7 @@ void ClickRecognition::TextM1_Change() {
   if (pattern.find("TrueFalse") != std::string::npos && p_.form3.Visible()) FitAndPlaceDisplay();
   if (f.WriterBusy == 0 && pattern.find("TrueFalseTrue") != std::string::npos) {
     ZapomniKordinati();
-    f.List1.AddItem(f.AlphabetMode == 1 ? "5000" : "6000");
+    f.List1.AddItem(DecimalText(ModeCode(f.AlphabetMode)));
     f.List2.AddItem("0");
     f.QueueCount += 1;
     if (p_.form3.Visible()) {

@@ -42,9 +42,7 @@ std::int16_t CoordinateField(const std::string& text) {
 
 std::string TagCase(const std::string& case_flag) { return case_flag.empty() ? "0" : case_flag; }
 
-CopyAndReplay::CopyAndReplay(Program& program) : p_(program) {
-  p_.form1.Timer9.OnTick = [this] { Timer9_Timer(); };
-}
+CopyAndReplay::CopyAndReplay(Program& program) : p_(program) {}
 
 void CopyAndReplay::Timer9_Timer() {
   Form1& f = p_.form1;

@@ -5,6 +5,12 @@
 
 namespace zembrin {
 
+std::vector<Timer*> Form1::Timers() {
+  return {&Timer0,  &Timer00, &Timer1,  &Timer2,  &Timer3,        &Timer4,  &Timer5,  &Timer6,
+          &Timer9,  &Timer17, &Timer19, &timerNovaDrob, &Timer15, &Timer8,  &Timer10, &Timer13,
+          &Timer14, &TimerM1, &Timer16, &Timer18, &Timer20,       &TimerM2};
+}
+
 Form1::Form1(TimerHost& host)
     : Form("Form1"),
       Timer0(host, "Timer0", 20),

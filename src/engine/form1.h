@@ -45,6 +45,8 @@ class Form1 : public Form {
   Timer Timer18;        // the selection stretcher, 50 ms
   Timer Timer20;        // the Shift afterglow, 250 ms, one tick
   Timer TimerM2;        // the click window, 600 ms, one tick
+  // Every timer above.
+  std::vector<Timer*> Timers();
 
   OptionButton Option1;  // "Slow Internet"
   OptionButton Option2;  // "Fast Internet"

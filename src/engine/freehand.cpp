@@ -3,18 +3,15 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
 namespace {
-constexpr int kHandStrokeCode = 1;
 constexpr int kShortestStroke = 10;  // pixels; a stroke must go further in x or in y
 }  // namespace
 
-Freehand::Freehand(Program& program) : p_(program) {
-  p_.form1.Timer8.OnTick = [this] { Timer8_Timer(); };
-  p_.form1.Timer10.OnTick = [this] { Timer10_Timer(); };
-}
+Freehand::Freehand(Program& program) : p_(program) {}
 
 bool Freehand::HoverInside(const Form& window) const {
   // Worked out in single precision, as the window's twips are turned into pixels.
@@ -67,7 +64,7 @@ void Freehand::PushHandStroke() {
   const std::size_t i = HistorySlot(g.HistIndex);
   g.HistX[i] = g.CurX;
   g.HistY[i] = g.CurY;
-  g.HistKey[i] = DecimalText(kHandStrokeCode);
+  g.HistKey[i] = DecimalText(HandStrokeCode);
   // One stroke on the line, whatever the entry held before: Back sends one Ctrl+Z for it and
   // restores no writing level.
   g.HistCase[i] = "0";

@@ -16,10 +16,6 @@ namespace zembrin {
 constexpr int kHistoryLast = 10000;  // history entries 0 to 10000
 constexpr std::size_t kHistorySize = kHistoryLast + 1;
 
-// PaletteCode values that queue nothing: a click on the board at the pen, and nothing at all.
-constexpr int kBoardClickCode = 1000001;
-constexpr int kNoSymbolCode = 100000;
-
 struct Globals {
   // The pen: where the next glyph or pen move starts.
   std::int16_t CurX = 0;

@@ -4,10 +4,7 @@
 
 namespace zembrin {
 
-GlyphFinisher::GlyphFinisher(Program& program) : p_(program) {
-  p_.form1.Timer4.OnTick = [this] { Timer4_Timer(); };
-  p_.form1.timerNovaDrob.OnTick = [this] { timerNovaDrob_Timer(); };
-}
+GlyphFinisher::GlyphFinisher(Program& program) : p_(program) {}
 
 void GlyphFinisher::BackToLine() {
   Form1& f = p_.form1;

@@ -1,18 +1,11 @@
 #include "engine/key_release_queuer.h"
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
-namespace {
-constexpr int kUserUndoCode = 1008;
-constexpr int kLatinModeCode = 5000;
-constexpr int kCyrillicModeCode = 6000;
-}  // namespace
-
-KeyReleaseQueuer::KeyReleaseQueuer(Program& program) : p_(program) {
-  p_.form1.Timer00.OnTick = [this] { Timer00_Timer(); };
-}
+KeyReleaseQueuer::KeyReleaseQueuer(Program& program) : p_(program) {}
 
 void KeyReleaseQueuer::Timer00_Timer() {
   Form1& f = p_.form1;
@@ -34,15 +27,15 @@ void KeyReleaseQueuer::Timer00_Timer() {
     f.SwallowZ = 0;
     return;
   }
-  if (f.PendingKey == vk::kZ && f.CtrlHeld == 1) f.PendingKey = kUserUndoCode;
+  if (f.PendingKey == vk::kZ && f.CtrlHeld == 1) f.PendingKey = UserUndoCode;
   if (f.PendingKey != vk::kRButton) {
     f.QueueCount += 1;
     if (f.PendingKey == vk::kLMenu) {
       if (f.AlphabetMode == 1) {
-        f.PendingKey = kCyrillicModeCode;
+        f.PendingKey = CyrillicModeCode;
       } else {
         f.AlphabetMode = 1;
-        f.PendingKey = kLatinModeCode;
+        f.PendingKey = LatinModeCode;
       }
     }
     f.List1.AddItem(DecimalText(f.PendingKey));

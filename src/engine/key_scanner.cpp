@@ -8,9 +8,7 @@ namespace {
 bool PressedSinceLastScan(std::int16_t state) { return (state & 1) != 0; }
 }  // namespace
 
-KeyScanner::KeyScanner(Program& program) : p_(program) {
-  p_.form1.Timer0.OnTick = [this] { Timer0_Timer(); };
-}
+KeyScanner::KeyScanner(Program& program) : p_(program) {}
 
 void KeyScanner::Timer0_Timer() {
   p_.form1.Timer0.SetInterval(20);

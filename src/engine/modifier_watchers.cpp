@@ -1,14 +1,12 @@
 #include "engine/modifier_watchers.h"
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
 ModifierWatchers::ModifierWatchers(Program& program) : p_(program) {
   Form1& f = p_.form1;
-  f.Timer13.OnTick = [this] { Timer13_Timer(); };
-  f.Timer20.OnTick = [this] { Timer20_Timer(); };
-  f.Timer14.OnTick = [this] { Timer14_Timer(); };
   f.Text7.OnChange = [this] { AlphabetToggle(); };
   f.Text9.OnChange = [this] { AlphabetToggle(); };
   f.Command60.OnClick = [this] { Command60_Click(); };
@@ -56,9 +54,9 @@ void ModifierWatchers::CtrlFound() {
   f.Timer14.SetEnabled(true);
 }
 
-void ModifierWatchers::QueueSwitch(const char* code) {
+void ModifierWatchers::QueueSwitch(int code) {
   Form1& f = p_.form1;
-  f.List1.AddItem(code);
+  f.List1.AddItem(DecimalText(code));
   f.List2.AddItem("0");
   f.QueueCount += 1;
 }
@@ -66,18 +64,18 @@ void ModifierWatchers::QueueSwitch(const char* code) {
 void ModifierWatchers::AlphabetToggle() {
   const Form1& f = p_.form1;
   if (f.Text9.Text() == "1" && f.Text7.Text() == "True") {
-    QueueSwitch(f.AlphabetMode == 1 ? "6000" : "5000");
+    QueueSwitch(f.AlphabetMode == 1 ? CyrillicModeCode : LatinModeCode);
   }
 }
 
 void ModifierWatchers::Command60_Click() {
   p_.board_return.ReturnToBoard();
-  QueueSwitch("5000");
+  QueueSwitch(LatinModeCode);
 }
 
 void ModifierWatchers::Command61_Click() {
   p_.board_return.ReturnToBoard();
-  QueueSwitch("6000");
+  QueueSwitch(CyrillicModeCode);
 }
 
 }  // namespace zembrin

@@ -24,7 +24,7 @@ class ModifierWatchers {
   void Command61_Click();  // to Cyrillic
 
  private:
-  void QueueSwitch(const char* code);
+  void QueueSwitch(int code);
   Program& p_;
 };
 

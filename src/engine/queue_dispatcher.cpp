@@ -4,9 +4,7 @@
 
 namespace zembrin {
 
-QueueDispatcher::QueueDispatcher(Program& program) : p_(program) {
-  p_.form1.Timer1.OnTick = [this] { Timer1_Timer(); };
-}
+QueueDispatcher::QueueDispatcher(Program& program) : p_(program) {}
 
 void QueueDispatcher::Timer1_Timer() {
   Form1& f = p_.form1;

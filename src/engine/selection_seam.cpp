@@ -11,9 +11,7 @@ constexpr int kSelectableRecords = 1000;  // entries 0 to 1000
 constexpr int kRightEdgeInset = 5;        // pixels left of the cursor
 }  // namespace
 
-SelectionSeam::SelectionSeam(Program& program) : p_(program) {
-  p_.form1.Timer18.OnTick = [this] { Timer18_Timer(); };
-}
+SelectionSeam::SelectionSeam(Program& program) : p_(program) {}
 
 void SelectionSeam::Timer18_Timer() {
   const Form1& f = p_.form1;

@@ -10,12 +10,7 @@ constexpr int kSlowOneStroke = 300;
 constexpr int kSlowTwoStroke = 400;
 }  // namespace
 
-StrokePlayers::StrokePlayers(Program& program) : p_(program) {
-  Form1& f = p_.form1;
-  f.Timer3.OnTick = [this] { Timer3_Timer(); };
-  f.Timer2.OnTick = [this] { Timer2_Timer(); };
-  f.Timer5.OnTick = [this] { Timer5_Timer(); };
-}
+StrokePlayers::StrokePlayers(Program& program) : p_(program) {}
 
 void StrokePlayers::AddStep(int q) {
   Globals& g = p_.g;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/toolkit/numbers.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
@@ -86,7 +87,7 @@ std::optional<std::string> PressedKeyDescription(const std::string& code_text,
   const int c = *code;
   if (c == 8) return "Backspace";
   if (c == 27) return "Esc -> Up";
-  if (c == 5000 || c == 6000) return "Change keyboard";
+  if (c == LatinModeCode || c == CyrillicModeCode) return "Change keyboard";
   const std::optional<int> case_flag = Whole(case_text);
   if (!case_flag) return std::nullopt;
   if (*case_flag == 0) {

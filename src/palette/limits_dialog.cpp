@@ -4,12 +4,12 @@
 #include "palette/key_tables.h"
 #include "palette/palette_pictures.h"
 #include "platform/toolkit/characters.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
 namespace {
 
-constexpr const char* kLoweredPrefix = "`";
 
 // Every "pi" becomes "@", left to right, case matters.
 std::string ReplacePi(const std::string& text) {
@@ -144,7 +144,7 @@ void LimitsDialog::StageLimit(const std::string& text, bool lower) {
       const bool minus_or_digit = ch == "-" || IsDigitKey(item);
       if (lower && i == 0 && minus_or_digit) lowered = true;
       if (!lowered && minus_or_digit) {
-        item = kLoweredPrefix + item;
+        item = LoweredPrefix + item;
         lowered = true;
       }
     }
@@ -221,7 +221,7 @@ void LimitsDialog::Granici() {
 
 void LimitsDialog::OnUnload() {
   Globals& g = program_.g;
-  g.PaletteCode = kNoSymbolCode;
+  g.PaletteCode = NoSymbolCode;
   // Closed by the board watch or the exit, the dialog leaves the cursor where it is.
   if (g.ClosingSideWindows == 0) program_.form1.Timer6.SetEnabled(true);
   program_.form1.WriterBusy = 0;

@@ -40,7 +40,6 @@ Palette::Palette(Program& program) : p_(program) {
   c.Command34.OnClick = [this] { Command34_Click(); };
   c.Command38.OnClick = [this] { Command38_Click(); };
   c.Command62.OnClick = [this] { Command62_Click(); };
-  p_.form1.Timer17.OnTick = [this] { Timer17_Timer(); };
   p_.form3.Attach(p_);
   p_.form6.Attach(p_);
   p_.clicks.DisplayLabelRight = [this] { return p_.form3.Label7.Left + p_.form3.Label7.Width; };

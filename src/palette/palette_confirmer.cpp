@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
-PaletteConfirmer::PaletteConfirmer(Program& program) : p_(program) {
-  p_.form1.Timer6.OnTick = [this] { Timer6_Timer(); };
-}
+PaletteConfirmer::PaletteConfirmer(Program& program) : p_(program) {}
 
 bool PaletteConfirmer::Accepted(int code) {
   return code == 1001 || (code >= 1004 && code <= 1007) || (code >= 1010 && code <= 1022) ||
@@ -59,7 +58,7 @@ void PaletteConfirmer::Timer6_Timer() {
       f.List2.AddItem("0");
     }
     if (g.BigOperatorStage == 0) f.Timer17.SetEnabled(true);
-    if (g.PaletteCode == kBoardClickCode) f.Timer19.SetEnabled(true);
+    if (g.PaletteCode == BoardClickCode) f.Timer19.SetEnabled(true);
     return;
   }
   p_.desktop.SetCursorPos(g.CurX, g.CurY);

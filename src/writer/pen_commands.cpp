@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "engine/copy_position.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
@@ -219,7 +220,7 @@ void PenCommands::OpenLimitsDialog(int code) {
 
 void PenCommands::AlphabetSwitch(int code) {
   Form1& f = p_.form1;
-  const bool latin = code == 5000;
+  const bool latin = code == LatinModeCode;
   f.SetBackColor(latin ? kLatinColour : kCyrillicColour);
   f.Frame2.BackColor = latin ? kLatinColour : kCyrillicColour;
   f.Command60.Visible = !latin;

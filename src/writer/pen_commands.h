@@ -25,7 +25,7 @@ class PenCommands {
   void LimitPosition(int code);   // 1054, 1055, 1060, 1061
   void EndOfBigOperator(int code);  // 1056, 1062
   void OpenLimitsDialog(int code);  // 1057, 1058
-  void AlphabetSwitch(int code);    // 5000, 6000
+  void AlphabetSwitch(int code);    // LatinModeCode, CyrillicModeCode
 
   // Puts an item that finishes the symbol being written right behind it in the queue, before
   // anything queued meanwhile; `behind` counts the items already put there for this symbol.

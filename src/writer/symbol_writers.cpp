@@ -1,6 +1,7 @@
 #include "writer/symbol_writers.h"
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
@@ -22,14 +23,14 @@ void SymbolWriters::Write(bool latin) {
   f.HistCaseOverride.reset();
   f.CurKey = f.List1.Current();
   // A lowered item is written 7 pixels lower, and so is everything after it.
-  if (!f.CurKey.empty() && f.CurKey[0] == '`') {
+  if (!f.CurKey.empty() && f.CurKey[0] == LoweredPrefix) {
     f.CurKey.erase(0, 1);
     g.CurY = ToInt16(g.CurY + 7);
     p_.desktop.SetCursorPos(g.CurX, g.CurY);
   }
   // The Z of a Ctrl+Z (the user's, or the one that back sent) is not a letter.
   if (Key(90) && (TextEquals(f.PrevKey, 17) || TextEquals(f.PrevKey, 8) ||
-                  TextEquals(f.PrevKey, 1008))) {
+                  TextEquals(f.PrevKey, UserUndoCode))) {
     return;
   }
   const std::string queued_case = f.List2.Current();
@@ -56,7 +57,7 @@ void SymbolWriters::Write(bool latin) {
 
 bool SymbolWriters::LeadingCommands(bool latin) {
   Form1& f = p_.form1;
-  if (Key(8) || Key(1008)) {
+  if (Key(8) || Key(UserUndoCode)) {
     f.Timer0.SetEnabled(false);
     f.Timer0.SetEnabled(true);
     if (Key(8)) {
@@ -158,7 +159,7 @@ void SymbolWriters::TrailingCommands() {
   for (int code : {1057, 1058}) {
     if (Key(code)) commands.OpenLimitsDialog(code);
   }
-  for (int code : {5000, 6000}) {
+  for (int code : {LatinModeCode, CyrillicModeCode}) {
     if (Key(code)) commands.AlphabetSwitch(code);
   }
 }

@@ -34,6 +34,12 @@ TEST_F(StartupTest, LoadPlacesTheWindowAndThePenAndLeavesWritingStopped) {
   }
 }
 
+TEST_F(StartupTest, EveryTimerOfTheMainWindowHasItsTickHandler) {
+  for (Timer* t : p.form1.Timers()) EXPECT_TRUE(t->OnTick != nullptr) << t->Name();
+  EXPECT_TRUE(p.calculator.Timer11.OnTick != nullptr);
+  EXPECT_TRUE(p.calculator.Timer12.OnTick != nullptr);
+}
+
 class SmallScreenStartupTest : public AppTest {
  protected:
   SmallScreenStartupTest() : AppTest({0, 0, 1366, 768}) {}

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculator/rravno2.h"
+#include "calculator/calculator_channel.h"
 
 namespace zembrin {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "capture_fixture.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(KeyCaptureTest, TheEnBgButtonReturnsToTheBoardAndQueuesTheOtherAlphabet) 
   p.form1.Command61.Click();
   EXPECT_EQ(desk.ForegroundWindow(), board.id);
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{700, 300}));
-  EXPECT_EQ(p.g.PaletteCode, kBoardClickCode);
+  EXPECT_EQ(p.g.PaletteCode, BoardClickCode);
   EXPECT_TRUE(p.form1.Timer6.Enabled());
   EXPECT_EQ(QueueFrom(), (std::vector<std::string>{"6000/0"}));
   p.form1.Command60.Click();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "palette_fixture.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(FKeysTest, F9AndF10TakeTheCurrentItemAndShowItsNameOrPicture) {
       }
       // The cursor is back on the pen and the board click waits for the confirmer.
       EXPECT_EQ(desk.Cursor(), (ScreenPoint{p.g.CurX, p.g.CurY}));
-      EXPECT_EQ(p.g.PaletteCode, kBoardClickCode);
+      EXPECT_EQ(p.g.PaletteCode, BoardClickCode);
     }
   }
   EXPECT_TRUE(messages.empty());
@@ -90,7 +91,7 @@ TEST_F(FKeysTest, AssignmentButtonsOnAnEmptyQueueAndTheF8ButtonOnlyShowTheirMess
   EXPECT_EQ(f.F9Key, "");
   EXPECT_EQ(f.F10Key, "");
   EXPECT_EQ(f.F8Key, "65");
-  EXPECT_EQ(p.g.PaletteCode, kBoardClickCode);
+  EXPECT_EQ(p.g.PaletteCode, BoardClickCode);
 }
 
 TEST_F(FKeysTest, F8AutoAssignmentFollowsTheCurrentItemButKeepsWhatWritesNothing) {

@@ -2,6 +2,7 @@
 
 #include "palette/key_tables.h"
 #include "palette_fixture.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(LimitsTest, AnIntegralWithLimitsIsWrittenAndEndsOnF8) {
   p.g.BigOperatorKind = 0;
   p.form4.Close();
   EXPECT_EQ(p.g.BigOperatorKind, 0);
-  EXPECT_EQ(p.g.PaletteCode, kNoSymbolCode);
+  EXPECT_EQ(p.g.PaletteCode, NoSymbolCode);
 }
 
 TEST_F(LimitsTest, ClosingADialogWithoutSubmitQueuesNothingAndPutsTheOperatorOnF8) {
@@ -182,7 +183,7 @@ TEST_F(LimitsTest, ClosingADialogWithoutSubmitQueuesNothingAndPutsTheOperatorOnF
     ButtonOf(code).Click();
     LimitsDialog& d = code == 1057 ? static_cast<LimitsDialog&>(p.form4) : p.form5;
     d.Close();
-    EXPECT_EQ(p.g.PaletteCode, kNoSymbolCode);
+    EXPECT_EQ(p.g.PaletteCode, NoSymbolCode);
     EXPECT_EQ(f.WriterBusy, 0);
     EXPECT_EQ(p.g.BigOperatorStage, 2);
     host.Advance(2000);

@@ -2,6 +2,7 @@
 
 #include "palette/palette_pictures.h"
 #include "palette_fixture.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(PaletteTest, HelpThenASymbolQueuesTheSymbolAndClicksNothing) {
   StartOnBoard();
   const int before = p.form1.List1.ListCount();
   p.form1.Command10.Click();
-  EXPECT_EQ(p.g.PaletteCode, kBoardClickCode);
+  EXPECT_EQ(p.g.PaletteCode, BoardClickCode);
   ButtonOf(1026).Click();
   desk.ClearLog();
   host.Advance(500);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "palette_fixture.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(StopwatchTest, CountsSecondsMinutesAndHours) {
   host.Advance(1000);
   EXPECT_EQ(Display(w), "100:00:00");
   // Each action hands the board back: the cursor on the pen, the board clicked there.
-  EXPECT_EQ(p.g.PaletteCode, kBoardClickCode);
+  EXPECT_EQ(p.g.PaletteCode, BoardClickCode);
 }
 
 TEST_F(StopwatchTest, QueuesTheAlphabetOnOpeningAndTheRememberedOneOnClosing) {

@@ -1,9 +1,10 @@
-#include "palette/form3.h"
+#include "palette/pressed_key_display.h"
 
 #include <algorithm>
 
 #include "app/program.h"
 #include "palette/key_tables.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t kStripRed = Rgb(255, 0, 0);
 constexpr std::uint32_t kGrey = Rgb(128, 128, 128);
-constexpr const char kLoweredPrefix = '`';
 
 }  // namespace
 
@@ -95,10 +95,10 @@ void Form3::OnLoad() {
 void Form3::ZapisNaznachen2() {
   // An item written lowered is described as its key.
   std::string code = Text1.Text();
-  if (!code.empty() && code[0] == kLoweredPrefix) code.erase(0, 1);
+  if (!code.empty() && code[0] == LoweredPrefix) code.erase(0, 1);
   std::string case_flag = Text2.Text();
   bool caps = program_ != nullptr && program_->keyboard.CapsLockOn();
-  if (TextEquals(code, 5000) || TextEquals(code, 6000)) {
+  if (TextEquals(code, LatinModeCode) || TextEquals(code, CyrillicModeCode)) {
     caps = false;
     case_flag = "0";
   }

@@ -1,4 +1,4 @@
-#include "calculator/rravno2.h"
+#include "calculator/calculator_channel.h"
 
 #include <algorithm>
 #include <cctype>

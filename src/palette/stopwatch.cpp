@@ -1,6 +1,7 @@
-#include "palette/form6.h"
+#include "palette/stopwatch.h"
 
 #include "app/program.h"
+#include "shared/item_codes.h"
 
 namespace zembrin {
 
@@ -71,7 +72,7 @@ void Form6::ResetControls() { Design(); }
 
 void Form6::QueueMode(int alphabet_mode) {
   Form1& f = program_->form1;
-  f.List1.AddItem(alphabet_mode == 1 ? "5000" : "6000");
+  f.List1.AddItem(DecimalText(ModeCode(alphabet_mode)));
   f.List2.AddItem("0");
   f.QueueCount += 1;
 }

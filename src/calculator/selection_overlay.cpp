@@ -1,4 +1,4 @@
-#include "calculator/form2.h"
+#include "calculator/selection_overlay.h"
 
 #include "app/program.h"
 
