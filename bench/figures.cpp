@@ -102,7 +102,7 @@ Figures Nominal(const Schedule& schedule) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zembrin_bench";
   std::filesystem::create_directories(folder);
   RecordingBoard& board = desk.AddBoard("Lesson - Jam - Google", desk.Screen());
-  Program p(desk, host, library, &desk, folder.string());
+  Program p(desk.PlatformWith(host), library, folder.string());
   p.form1.Show();
   desk.ActivateWindow(board.id);
   host.Advance(1500);

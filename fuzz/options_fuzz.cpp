@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   VirtualTimerHost host;
   SimDesktop desk{host};
-  Program program(desk, host, library, nullptr, folder.string());
+  Program program(desk.PlatformWith(host), library, folder.string());
   program.options.Read();
   return 0;
 }

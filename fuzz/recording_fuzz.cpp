@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const GlyphLibrary library = BuildGlyphLibrary();
   VirtualTimerHost host;
   SimDesktop desk{host};
-  Program program(desk, host, library);
+  Program program(desk.PlatformWith(host), library);
   program.form1.Text2.SetText(std::string(reinterpret_cast<const char*>(data), size));
   SkipFailure([&] { program.replay.StapkaNapred(); });
   return 0;

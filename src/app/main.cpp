@@ -11,9 +11,9 @@
 
 #include "app/program.h"
 #include "platform/folder_lock.h"
-#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_exit_signals.h"
+#include "platform/qt/qt_screen_capture.h"
 #include "platform/qt/qt_timer_host.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/x11/x11_desktop.h"
@@ -64,15 +64,11 @@ int main(int argc, char** argv) {
   zembrin::QtTimerHost timers;
   zembrin::QtWindowSystem windows;
   const zembrin::GlyphLibrary library = zembrin::BuildGlyphLibrary();
-  // The X11 desktop with what the real windows add: colour key, capture and clipboard.
-  zembrin::QtDesktop screen(*desktop, windows);
-  zembrin::Program program(screen, timers, library, &windows, folder);
-  timers.AfterTick = [&] { windows.SyncAll(); };
   zembrin::QtDialogs dialogs(timers);
-  program.recordings.dialogs = &dialogs;
-  program.palette_side.ShowMessage = [&](const std::string& text) {
-    dialogs.MessageBox(text, "Zembrin");
-  };
+  // What only the real windows can do: colour key, capture and clipboard.
+  zembrin::QtScreenCapture capture(windows);
+  zembrin::Program program({*desktop, timers, windows, dialogs, capture}, library, folder);
+  timers.AfterTick = [&] { windows.SyncAll(); };
   // Closing the main window ends the program after its own close steps: what is held down is
   // released, the side windows are closed and the options saved. A request to end by a signal
   // takes the same way.

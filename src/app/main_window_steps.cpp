@@ -6,9 +6,6 @@ namespace zembrin {
 
 MainWindowSteps::MainWindowSteps(Program& program) : p_(program) {
   Form1& f = p_.form1;
-  f.LoadSteps = [this] { Load(); };
-  f.ResizeSteps = [this] { Resize(); };
-  f.UnloadSteps = [this] { Unload(); };
   f.Command10.OnClick = [this] { Command10_Click(); };
 }
 

@@ -3,17 +3,19 @@
 // saving the options at the exit (unload), and the "Help" toggle of its height.
 #pragma once
 
+#include "engine/form1.h"
+
 namespace zembrin {
 
 class Program;
 
-class MainWindowSteps {
+class MainWindowSteps : public MainWindowEvents {
  public:
   explicit MainWindowSteps(Program& program);
 
-  void Load();
-  void Resize();
-  void Unload();
+  void Load() override;
+  void Resize() override;
+  void Unload() override;
   void Command10_Click();
 
  private:

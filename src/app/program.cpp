@@ -2,12 +2,13 @@
 
 namespace zembrin {
 
-Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& library_in,
-                 WindowSystem* windows, std::string folder)
-    : desktop(desktop_in),
-      timers(timers_in),
+Program::Program(const Platform& platform, const GlyphLibrary& library_in, std::string folder)
+    : desktop(platform.desktop),
+      timers(platform.timers),
+      dialogs(platform.dialogs),
+      capture(platform.capture),
       library(library_in),
-      form1(timers_in),
+      form1(platform.timers, main_window),
       form4(*this),
       form5(*this),
       form2(*this),
@@ -36,13 +37,12 @@ Program::Program(Desktop& desktop_in, TimerHost& timers_in, const GlyphLibrary& 
       clicks(*this),
       freehand(*this),
       selection(*this),
-      SelectionToExpression([this] { selection.ReadSelectedRecords(); }),
       calculator(*this),
       recordings(*this) {
   for (Form* form : {static_cast<Form*>(&form1), static_cast<Form*>(&form3),
                      static_cast<Form*>(&form4), static_cast<Form*>(&form5),
                      static_cast<Form*>(&form6), static_cast<Form*>(&form2)}) {
-    form->AttachWindowSystem(windows);
+    form->AttachWindowSystem(&platform.windows);
   }
   palette = &palette_side;
   BindMainWindowTimers();

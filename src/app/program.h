@@ -2,8 +2,6 @@
 // the others through this object; nothing in it knows which desktop or timer host it runs on.
 #pragma once
 
-#include <functional>
-
 #include "app/board_watch.h"
 #include "app/main_window_steps.h"
 #include "app/options_file.h"
@@ -42,6 +40,7 @@
 #include "palette/palette_confirmer.h"
 #include "palette/palette_services.h"
 #include "platform/desktop.h"
+#include "platform/platform.h"
 #include "platform/toolkit/failure.h"
 #include "platform/toolkit/timer.h"
 #include "platform/toolkit/window_system.h"
@@ -51,15 +50,15 @@ namespace zembrin {
 
 class Program {
  public:
-  // The windows get real windows from `windows` when there is one; the options file lives in
-  // `folder`.
-  Program(Desktop& desktop, TimerHost& timers, const GlyphLibrary& library,
-          WindowSystem* windows = nullptr, std::string folder = ".");
+  // The windows get their real windows from the platform; the options file lives in `folder`.
+  Program(const Platform& platform, const GlyphLibrary& library, std::string folder = ".");
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Desktop& desktop;
   TimerHost& timers;
+  Dialogs& dialogs;
+  ScreenCapture& capture;
   const GlyphLibrary& library;
 
   Globals g;
@@ -96,11 +95,6 @@ class Program {
   Freehand freehand;
   SelectionSeam selection;
 
-  // Run by the key release queuer when the right button is released, while the overlay is still
-  // open: the selection is read. The calculator puts its full reader here; until then the
-  // records inside the rectangle are selected and their recording lines put into Text2.
-  std::function<void()> SelectionToExpression;
-
   // Where the dispatcher hands each item: the symbol writers.
   SymbolWriter* writer = &writers;
   // The palette's pictures and F-key row, once there is a palette.
@@ -109,9 +103,10 @@ class Program {
   // The palette, the F-key row and the buttons of the side windows.
   Palette palette_side{*this};
 
-  // The selection reader, the evaluator, the result bar and the result writer; it puts its reader
-  // into SelectionToExpression.
+  // The selection reader, the evaluator, the result bar and the result writer.
   CalculatorSide calculator;
+  // What the key release queuer runs when the right button is released: the calculator's reader.
+  SelectionReader& selection_reader = calculator;
   // "Save" and "Open" of recording files.
   RecordingFiles recordings;
 

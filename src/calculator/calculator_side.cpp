@@ -123,12 +123,12 @@ CalculatorSide::CalculatorSide(Program& program)
     p_.board_return.ReturnToBoard();
     Timer12.SetEnabled(true);
   };
-  p_.SelectionToExpression = [this] { SelectionToExpression(); };
-  CaptureSelection = [this] {
-    p_.desktop.ClearClipboard();
-    Picture picture;
-    if (p_.desktop.CaptureArea(SelectionArea(), &picture)) p_.desktop.SetClipboardPicture(picture);
-  };
+}
+
+void CalculatorSide::CaptureSelection() {
+  p_.capture.ClearClipboard();
+  Picture picture;
+  if (p_.capture.CaptureArea(SelectionArea(), &picture)) p_.capture.SetClipboardPicture(picture);
 }
 
 ScreenRect CalculatorSide::SelectionArea() const {
@@ -284,9 +284,7 @@ void CalculatorSide::SelectionToExpression() {
     d.SetLabel7Caption(" right mouse button and move");
     d.SetWidth(d.Label7.Left + d.Label7.Width + 100);
   }
-  SkipFailure([&] {
-    if (CaptureSelection) CaptureSelection();
-  });
+  SkipFailure([&] { CaptureSelection(); });
   f.Text8.SetText("");
   Timer11.SetEnabled(true);
   f.Changed();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calculator/calculator_channel.h"
+#include "engine/selection_seam.h"
 #include "platform/desktop.h"
 #include "platform/toolkit/timer.h"
 
@@ -27,7 +28,7 @@ SelectionPiece PieceOf(const std::string& key, const std::string& case_flag);
 // 1.23*10^-^4.
 std::string ResultWritingForm(std::string s);
 
-class CalculatorSide {
+class CalculatorSide : public SelectionReader {
  public:
   explicit CalculatorSide(Program& program);
   CalculatorSide(const CalculatorSide&) = delete;
@@ -37,13 +38,12 @@ class CalculatorSide {
   Timer Timer11;  // evaluates once the cursor rests where the last glyph ended, 300 ms
   Timer Timer12;  // writes the result once the cursor rests there, 500 ms
 
-  // Puts a picture of the framed area on the clipboard: the desktop's capture and clipboard,
-  // unless the program puts another way here.
-  std::function<void()> CaptureSelection;
+  // Puts a picture of the framed area on the clipboard.
+  void CaptureSelection();
   // The overlay's place and size in whole pixels.
   ScreenRect SelectionArea() const;
 
-  void SelectionToExpression();
+  void SelectionToExpression() override;
   void ZapisRezultatat();
   void Timer11_Timer();
   void Timer12_Timer();

@@ -14,8 +14,7 @@ RecordingFiles::RecordingFiles(Program& program) : p_(program) {
 }
 
 clsOpenSave* RecordingFiles::TheFileDialog() {
-  if (dialogs == nullptr) return nullptr;
-  if (!FileDialog) FileDialog = std::make_unique<clsOpenSave>(*dialogs);
+  if (!FileDialog) FileDialog = std::make_unique<clsOpenSave>(p_.dialogs);
   return FileDialog.get();
 }
 
@@ -34,11 +33,11 @@ void RecordingFiles::Command15_Click() {
       if (!failure) {
         f.Command15.Visible = false;
         f.Changed();
-        dialogs->MessageBox("Вашето име за запис е: " + d->FileName, "rozerizi");
+        p_.dialogs.MessageBox("Вашето име за запис е: " + d->FileName, "rozerizi");
       } else {
-        dialogs->MessageBox("The recording could not be saved to " + d->FileName + " (" +
-                                *failure + "). A file of that name is left as it was.",
-                            "rozerizi");
+        p_.dialogs.MessageBox("The recording could not be saved to " + d->FileName + " (" +
+                                  *failure + "). A file of that name is left as it was.",
+                              "rozerizi");
       }
     }
   }
@@ -77,10 +76,10 @@ void RecordingFiles::Command16_Click() {
       if (content.bytes) {
         SkipFailure([&] { p_.clear_memory.Command14_Click(); });
         f.Text2.SetText(*content.bytes);
-        dialogs->MessageBox("Вие избрахте файл: : " + d->FileName, "Rozerizi");
+        p_.dialogs.MessageBox("Вие избрахте файл: : " + d->FileName, "Rozerizi");
         SkipFailure([&] { p_.replay.StapkaNapred(); });
       } else {
-        dialogs->MessageBox(
+        p_.dialogs.MessageBox(
             "The file " + d->FileName + " could not be read (" + content.why + ").", "Rozerizi");
       }
     }

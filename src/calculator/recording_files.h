@@ -26,8 +26,6 @@ class RecordingFiles {
  public:
   explicit RecordingFiles(Program& program);
 
-  // The platform's dialogs; without them the buttons choose no file.
-  Dialogs* dialogs = nullptr;
   // The main window's one file dialog, made on first use.
   std::unique_ptr<clsOpenSave> FileDialog;
 

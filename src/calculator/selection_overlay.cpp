@@ -32,14 +32,14 @@ void Form2::SetHeight(int twips) {
   OnResize();
 }
 
-void MakeColorKeyTransparent(Desktop& desktop, Form& window, std::uint32_t key) {
-  desktop.MakeColorKeyTransparent(window.Handle(), key);
+void MakeColorKeyTransparent(ScreenCapture& capture, Form& window, std::uint32_t key) {
+  capture.MakeColorKeyTransparent(window.Handle(), key);
 }
 
 void Form2::OnLoad() {
   program_.board_return.MakeTopmost(*this);
   ColorKey = kSeeThroughRed;
-  MakeColorKeyTransparent(program_.desktop, *this, kSeeThroughRed);
+  MakeColorKeyTransparent(program_.capture, *this, kSeeThroughRed);
 }
 
 void Form2::OnResize() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/desktop.h"
+#include "platform/screen_capture.h"
 #include "platform/toolkit/form.h"
 
 namespace zembrin {
@@ -13,7 +13,7 @@ namespace zembrin {
 class Program;
 
 // Every pixel of the window in the key colour (0x00BBGGRR) becomes see-through.
-void MakeColorKeyTransparent(Desktop& desktop, Form& window, std::uint32_t key);
+void MakeColorKeyTransparent(ScreenCapture& capture, Form& window, std::uint32_t key);
 
 class Form2 : public Form {
  public:

@@ -32,7 +32,7 @@ void ClickRecognition::TextM1_Change() {
     f.List2.AddItem("0");
     f.QueueCount += 1;
     if (p_.form3.Visible()) {
-      if (SetDisplayLabelCaption) SetDisplayLabelCaption("double mouse click => New value by X");
+      p_.form3.SetLabel7Caption("double mouse click => New value by X");
       FitAndPlaceDisplay();
     }
   }
@@ -54,7 +54,7 @@ void ClickRecognition::ZapomniKordinati() {
 void ClickRecognition::FitAndPlaceDisplay() {
   Form3& display = p_.form3;
   const Globals& g = p_.g;
-  if (DisplayLabelRight) display.SetWidth(DisplayLabelRight() + 100);
+  display.SetWidth(display.Label7.Left + display.Label7.Width + 100);
   display.SetLeft(g.CurX * kTwipsPerPixel);
   display.SetTop(g.CurY * kTwipsPerPixel + 800);
 }

@@ -5,9 +5,6 @@
 // queues the code of the alphabet in force.
 #pragma once
 
-#include <functional>
-#include <string>
-
 namespace zembrin {
 
 class Program;
@@ -21,12 +18,6 @@ class ClickRecognition {
   void TimerM2_Timer();   // the end of the click window
   // The pen and the line start := the cursor.
   void ZapomniKordinati();
-
-  // The pressed-key display's description label (its Label7): its right edge in twips, and its
-  // caption. The display provides them; without them the display is placed at the pen, not
-  // fitted to its label.
-  std::function<int()> DisplayLabelRight;
-  std::function<void(const std::string&)> SetDisplayLabelCaption;
 
  private:
   void FitAndPlaceDisplay();

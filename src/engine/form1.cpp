@@ -11,7 +11,7 @@ std::vector<Timer*> Form1::Timers() {
           &Timer14, &TimerM1, &Timer16, &Timer18, &Timer20,       &TimerM2};
 }
 
-Form1::Form1(TimerHost& host)
+Form1::Form1(TimerHost& host, MainWindowEvents& steps)
     : Form("Form1"),
       Timer0(host, "Timer0", 20),
       Timer00(host, "Timer00", 50),
@@ -34,7 +34,8 @@ Form1::Form1(TimerHost& host)
       Timer16(host, "Timer16", 50),
       Timer18(host, "Timer18", 50),
       Timer20(host, "Timer20", 250),
-      TimerM2(host, "TimerM2", 600) {
+      TimerM2(host, "TimerM2", 600),
+      steps_(steps) {
   Caption = "Zembrin";
   MaxButton = false;
   SetDesignBounds(0, 0, 4545, 6705);

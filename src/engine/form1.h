@@ -15,9 +15,19 @@
 
 namespace zembrin {
 
+// The main window's own load, resize and close steps.
+class MainWindowEvents {
+ public:
+  virtual ~MainWindowEvents() = default;
+  virtual void Load() = 0;
+  virtual void Resize() = 0;
+  virtual void Unload() = 0;
+};
+
 class Form1 : public Form {
  public:
-  explicit Form1(TimerHost& host);
+  // `steps` is only kept here; nothing of it runs before the window loads.
+  Form1(TimerHost& host, MainWindowEvents& steps);
 
   // The symbol queue: item codes and case flags at the same indices.
   ListBox List1;
@@ -103,11 +113,6 @@ class Form1 : public Form {
   // 1 once the user has opened the pressed-key display.
   int PressedDisplayOn = 0;
 
-  // The window's own load, resize and close steps, set by the program.
-  std::function<void()> LoadSteps;
-  std::function<void()> ResizeSteps;
-  std::function<void()> UnloadSteps;
-
   // Copy and replay.
   int CopyFirst = 0;
   int CopyIndex = 0;
@@ -150,18 +155,13 @@ class Form1 : public Form {
   std::int16_t FreehandStartX = 0, FreehandStartY = 0;
 
  protected:
-  void OnLoad() override {
-    if (LoadSteps) LoadSteps();
-  }
-  void OnResize() override {
-    if (ResizeSteps) ResizeSteps();
-  }
-  void OnUnload() override {
-    if (UnloadSteps) UnloadSteps();
-  }
+  void OnLoad() override { steps_.Load(); }
+  void OnResize() override { steps_.Resize(); }
+  void OnUnload() override { steps_.Unload(); }
 
  private:
   void DesignHelpDrawing();
+  MainWindowEvents& steps_;
   std::vector<OptionButton*> speed_group_;
 };
 

@@ -44,7 +44,7 @@ void KeyReleaseQueuer::Timer00_Timer() {
   }
   if (f.PendingKey == vk::kRButton) {
     f.Timer18.SetEnabled(false);
-    if (p_.SelectionToExpression) p_.SelectionToExpression();
+    p_.selection_reader.SelectionToExpression();
     p_.form2.Close();
   }
   f.PendingKey = 0;

@@ -11,6 +11,14 @@ namespace zembrin {
 
 class Program;
 
+// What the key release queuer runs when the right button is released, while the overlay is still
+// open: the selection is read into an expression.
+class SelectionReader {
+ public:
+  virtual ~SelectionReader() = default;
+  virtual void SelectionToExpression() = 0;
+};
+
 class SelectionSeam {
  public:
   explicit SelectionSeam(Program& program);

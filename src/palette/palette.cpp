@@ -42,11 +42,9 @@ Palette::Palette(Program& program) : p_(program) {
   c.Command62.OnClick = [this] { Command62_Click(); };
   p_.form3.Attach(p_);
   p_.form6.Attach(p_);
-  p_.clicks.DisplayLabelRight = [this] { return p_.form3.Label7.Left + p_.form3.Label7.Width; };
-  p_.clicks.SetDisplayLabelCaption = [this](const std::string& caption) {
-    p_.form3.SetLabel7Caption(caption);
-  };
 }
+
+void Palette::ShowMessage(const std::string& text) { p_.dialogs.MessageBox(text, "Zembrin"); }
 
 void Palette::SymbolClick(std::size_t index) {
   Form1& f = p_.form1;
@@ -139,7 +137,7 @@ void Palette::Timer17_Timer() {
 
 void Palette::Command32_Click() {
   p_.board_return.ReturnToBoard();
-  if (ShowMessage) ShowMessage(" In F8, only the last used symbol, click on ->F9 or ->F10");
+  ShowMessage(" In F8, only the last used symbol, click on ->F9 or ->F10");
 }
 
 void Palette::AssignFromQueue(std::string& key, std::string& case_flag, const char* slot) {
@@ -148,7 +146,7 @@ void Palette::AssignFromQueue(std::string& key, std::string& case_flag, const ch
   p_.board_return.ReturnToBoard();
   const std::string code = f.List1.Current();
   if (f.List1.ListCount() == 0 || code.empty()) {
-    if (ShowMessage) ShowMessage("Click on a symbol or key on the keyboard and then this button.");
+    ShowMessage("Click on a symbol or key on the keyboard and then this button.");
     return;
   }
   key = code;

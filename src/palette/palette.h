@@ -32,10 +32,9 @@ class Palette : public PaletteServices {
   void Command38_Click();  // "Show": the pressed-key display
   void Command62_Click();  // "Timer": the stopwatch
 
-  // Shows a message in a box with an OK button. Without one, messages are not shown.
-  std::function<void(const std::string& text)> ShowMessage;
-
  private:
+  // Shows a message in a box with an OK button.
+  void ShowMessage(const std::string& text);
   void AssignFromQueue(std::string& key, std::string& case_flag, const char* slot);
   void OpenLimits(bool integral);
   // For 1057 and 1058 the slot shows the picture of the limits button, else nothing changes.

@@ -84,7 +84,7 @@ void Form3::SetLabel7Caption(const std::string& caption) {
 void Form3::OnLoad() {
   if (program_ == nullptr) return;
   program_->board_return.MakeTopmost(*this);
-  program_->desktop.MakeColorKeyTransparent(Handle(), kStripRed);
+  program_->capture.MakeColorKeyTransparent(Handle(), kStripRed);
   const WindowId board = program_->g.TargetWindow;
   if (board != 0) {
     program_->desktop.ActivateWindow(board);

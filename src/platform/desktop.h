@@ -13,8 +13,6 @@ namespace zembrin {
 
 using WindowId = std::uint64_t;  // 0 is no window
 
-struct Picture;
-
 struct ScreenPoint {
   int x = 0;
   int y = 0;
@@ -102,23 +100,6 @@ class Desktop {
 
   // Makes the US English layout the active keyboard layout for the program.
   virtual void ActivateUsLayout() = 0;
-
-  // Makes every pixel of one of the program's own windows (by the handle its form reports) in
-  // the key colour (0x00BBGGRR) see-through. A desktop that cannot leaves the window as it is.
-  virtual void MakeColorKeyTransparent(WindowId window, std::uint32_t key) {
-    (void)window;
-    (void)key;
-  }
-
-  // A picture of a screen area, and the clipboard. A desktop without them captures nothing and
-  // leaves the clipboard alone.
-  virtual bool CaptureArea(const ScreenRect& area, Picture* picture) {
-    (void)area;
-    (void)picture;
-    return false;
-  }
-  virtual void ClearClipboard() {}
-  virtual void SetClipboardPicture(const Picture& picture) { (void)picture; }
 };
 
 }  // namespace zembrin

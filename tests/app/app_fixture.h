@@ -29,7 +29,7 @@ class AppTest : public ::testing::Test {
   SimDesktop desk;
   GlyphLibrary lib = BuildGlyphLibrary();
   std::filesystem::path folder = MakeFolder();
-  Program p{desk, host, lib, &desk, folder.string()};
+  Program p{desk.PlatformWith(host), lib, folder.string()};
 
  private:
   std::filesystem::path MakeFolder() {

@@ -38,7 +38,7 @@ TEST_F(BoardWatchTest, StartsStopsAndStepsAsideByTheWindowInFront) {
     SCOPED_TRACE(c.name);
     VirtualTimerHost clock;
     SimDesktop d(clock, {0, 0, 1920, 1080});
-    Program q(d, clock, lib, &d, folder.string());
+    Program q(d.PlatformWith(clock), lib, folder.string());
     WindowId board = 0;
     if (c.board) board = d.AddBoard("Lesson - Jam - Google", d.Screen()).id;
     const WindowId other = d.AddWindow("Editor", {0, 0, 800, 600});

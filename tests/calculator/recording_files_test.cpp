@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -17,26 +16,6 @@ namespace zembrin {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers each dialog with the next scripted path (nothing: cancelled) and notes what was asked.
-class ScriptedDialogs : public Dialogs {
- public:
-  std::deque<std::optional<std::string>> answers;
-  std::vector<FileDialogRequest> requests;
-  std::vector<std::string> messages;  // "title: text"
-
-  std::optional<FileDialogChoice> ShowFileDialog(const FileDialogRequest& request) override {
-    requests.push_back(request);
-    if (answers.empty()) return std::nullopt;
-    const std::optional<std::string> path = answers.front();
-    answers.pop_front();
-    if (!path) return std::nullopt;
-    return FileDialogChoice{*path, request.filter_index};
-  }
-  void MessageBox(const std::string& text, const std::string& title) override {
-    messages.push_back(title + ": " + text);
-  }
-};
 
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -51,7 +30,6 @@ void Put(const fs::path& file, const std::string& bytes) {
 class RecordingFilesTest : public CaptureTest {
  protected:
   RecordingFilesTest() {
-    p.recordings.dialogs = &dialogs;
     dir = TestFolder("zembrin-recordings-");
     fs::create_directories(dir);
   }
@@ -104,7 +82,7 @@ class RecordingFilesTest : public CaptureTest {
     return out;
   }
 
-  ScriptedDialogs dialogs;
+  SimDialogs& dialogs = desk.dialogs;
   fs::path dir;
 };
 
@@ -298,7 +276,7 @@ TEST_F(RecordingFilesTest, F2ReplaysTheOpenedRecordingAtItsPlaces) {
 }
 
 TEST(clsOpenSave, FilterHeldInTheDialogsForm) {
-  ScriptedDialogs dialogs;
+  SimDialogs dialogs;
   clsOpenSave d(dialogs);
   EXPECT_EQ(d.Filter(), "All Files (*.*)|*.*");
   const struct {
@@ -320,7 +298,7 @@ TEST(clsOpenSave, FilterHeldInTheDialogsForm) {
 }
 
 TEST(clsOpenSave, ChoiceTakenExactlyAndKeptForTheNextUse) {
-  ScriptedDialogs dialogs;
+  SimDialogs dialogs;
   clsOpenSave d(dialogs);
   const std::string long_path = "/tmp/" + std::string(600, 'd') + "/ name with blanks .txt ";
   dialogs.answers = {long_path, std::nullopt};

@@ -132,8 +132,13 @@ class SideWindowsTest : public ::testing::Test {
 
   // The centre of a button of the main window on the screen, through the frames it lies on.
   ScreenPoint MainControl(const std::string& name) {
+    struct NoSteps : MainWindowEvents {
+      void Load() override {}
+      void Resize() override {}
+      void Unload() override {}
+    } steps;
     VirtualTimerHost host;
-    Form1 form(host);
+    Form1 form(host, steps);
     for (const ControlEntry& e : form.Controls()) {
       if (e.name == name) return OnMainWindowByName(form, e);
     }

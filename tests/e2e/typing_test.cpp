@@ -66,7 +66,7 @@ std::string Predict(const std::vector<KeyEvent>& script) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zembrin_predict";
   std::filesystem::create_directories(folder);
   RecordingBoard& board = desk.AddBoard("Lesson - Jam - Google", desk.Screen());
-  Program p(desk, host, library, &desk, folder.string());
+  Program p(desk.PlatformWith(host), library, folder.string());
   p.form1.Show();
   desk.ActivateWindow(board.id);
   host.Advance(1500);  // the board watch starts writing

@@ -72,7 +72,7 @@ inline std::vector<std::vector<ScreenPoint>> PlayedStrokes(const GlyphLibrary& l
 // A program with a clock, a desktop and a board of its own, for tables whose cases must not share
 // any state. It writes with the real writers, in the Latin alphabet, to the board in front.
 struct Rig {
-  explicit Rig(const GlyphLibrary& lib) : program(desk, clock, lib) {
+  explicit Rig(const GlyphLibrary& lib) : program(desk.PlatformWith(clock), lib) {
     program.form1.AlphabetMode = 1;
     program.g.TargetWindow = board.id;
   }

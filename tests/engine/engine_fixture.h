@@ -64,7 +64,7 @@ class EngineTest : public ::testing::Test {
   VirtualTimerHost host;
   SimDesktop desk{host, ScreenRect{-1000, -1000, 4000, 3000}};
   GlyphLibrary lib = BuildGlyphLibrary();
-  Program p{desk, host, lib};
+  Program p{desk.PlatformWith(host), lib};
   RecordingBoard& board = desk.AddBoard("Lesson - Jam - Google", desk.Screen());
   TableWriter writer{p};
 };

@@ -76,22 +76,22 @@ TEST_F(MouseCaptureTest, ClicksThatDoNotFallIntoOneWindowAreNoDoubleClick) {
 TEST_F(MouseCaptureTest, AClickPlacesAShownPressedKeyDisplayAtThePen) {
   StartWriting();
   p.form3.Show();
-  p.clicks.DisplayLabelRight = [] { return 2000; };
-  std::string caption;
-  p.clicks.SetDisplayLabelCaption = [&](const std::string& text) { caption = text; };
+  p.form3.SetLabel7Caption("");
+  const int label_right = p.form3.Label7.Left + p.form3.Label7.Width;
   MoveTo(600, 350, 900);
   host.At(1000, [&] { desk.UserLeftDown(); });
   host.At(1080, [&] { desk.UserLeftUp(); });
   host.AdvanceTo(1150);
   EXPECT_EQ(p.form3.Left(), 600 * 15);
   EXPECT_EQ(p.form3.Top(), 350 * 15 + 800);
-  EXPECT_EQ(p.form3.Width(), 2100);
-  EXPECT_EQ(caption, "");
+  EXPECT_EQ(p.form3.Width(), label_right + 100);
+  EXPECT_EQ(p.form3.Label7.Caption, "");
   EXPECT_EQ(p.form1.List1.ListCount(), 0);
   host.At(1160, [&] { desk.UserLeftDown(); });
   host.At(1240, [&] { desk.UserLeftUp(); });
-  host.AdvanceTo(1300);
-  EXPECT_EQ(caption, "double mouse click => New value by X");
+  // The note stands until the dispatcher shows the queued item.
+  while (p.form1.List1.ListCount() == 0 && host.Now() < 1300) host.Advance(1);
+  EXPECT_EQ(p.form3.Label7.Caption, "double mouse click => New value by X");
 }
 
 TEST_F(MouseCaptureTest, AHandStrokeLongerThanTenPixelsEntersTheHistoryAtItsRelease) {

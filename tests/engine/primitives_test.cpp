@@ -77,7 +77,7 @@ TEST_F(PrimitivesTest, CursorReadersFillTheirOwnPairs) {
 
 TEST_F(PrimitivesTest, ACursorBeyondSixteenBitsCannotBeThePen) {
   SimDesktop wide(host, ScreenRect{0, 0, 40000, 1000});
-  Program q(wide, host, lib);
+  Program q(wide.PlatformWith(host), lib);
   wide.SetCursorPos(33000, 10);
   EXPECT_THROW(q.cursor.ReadPen(), TickFailure);
 }

@@ -74,7 +74,7 @@ TEST_F(QueueDispatcherTest, ADroppedGlyphTakesTheFlagsSetForItAlong) {
   EXPECT_EQ(p.g.HistTwoStrokes[0], 1);
   // A cursor the pen cannot hold drops the glyph the same way, and writing goes on.
   SimDesktop wide(host, ScreenRect{0, 0, 40000, 1000});
-  Program q(wide, host, lib);
+  Program q(wide.PlatformWith(host), lib);
   q.writer = &q.writers;
   q.form1.AlphabetMode = 1;
   wide.SetCursorPos(33000, 10);

@@ -10,10 +10,6 @@ namespace zembrin {
 
 class PaletteTest : public AppTest {
  protected:
-  PaletteTest() {
-    p.palette_side.ShowMessage = [this](const std::string& text) { messages.push_back(text); };
-  }
-
   // Starts the program and lets the board watch start the writing with the board in front.
   void StartOnBoard() {
     board = desk.AddBoard("Lesson - Jam - Google", desk.Screen()).id;
@@ -37,7 +33,8 @@ class PaletteTest : public AppTest {
   }
 
   WindowId board = 0;
-  std::vector<std::string> messages;
+  // The texts of the message boxes shown.
+  std::vector<std::string>& messages = desk.dialogs.texts;
 };
 
 }  // namespace zembrin

@@ -121,9 +121,13 @@ TEST_F(StripTest, TheDispatcherFeedsEachItemAndProgramActionsReadAsOne) {
   EXPECT_EQ(s.Label7.Caption, "left arrow");
   EXPECT_FALSE(s.Label222.Visible);
   // A click fits the strip to its label at the pen; a double click leaves its note.
-  p.clicks.SetDisplayLabelCaption("double mouse click => New value by X");
+  s.SetLabel7Caption("double mouse click => New value by X");
   EXPECT_EQ(s.Label7.Width, 105 + StripCaptionWidth("double mouse click => New value by X"));
-  EXPECT_EQ(p.clicks.DisplayLabelRight(), s.Label7.Left + s.Label7.Width);
+  desk.UserLeftDown();
+  host.Advance(60);
+  desk.UserLeftUp();
+  host.Advance(60);
+  EXPECT_EQ(s.Width(), s.Label7.Left + s.Label7.Width + 100);
 }
 
 TEST_F(StripTest, MinimisingHidesTheStripAndRestoringShowsItAgain) {

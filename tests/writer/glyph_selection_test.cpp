@@ -314,7 +314,7 @@ class GlyphSelectionTest : public ::testing::Test {
   VirtualTimerHost host;
   SimDesktop desk{host};
   GlyphLibrary lib = StandInLibrary();
-  Program p{desk, host, lib};
+  Program p{desk.PlatformWith(host), lib};
 };
 
 TEST_F(GlyphSelectionTest, EveryStateDrawsTheGlyphItsTableGivesOrNothing) {

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/platform.h"
+#include "platform/screen_capture.h"
+#include "platform/sim/sim_dialogs.h"
 #include "platform/toolkit/timer.h"
 #include "platform/toolkit/window_system.h"
 
@@ -43,9 +46,14 @@ class RecordingBoard {
 
 // The program's own windows appear in the window list too: the simulated desktop is also the
 // window system of the forms.
-class SimDesktop : public Desktop, public WindowSystem {
+class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
  public:
   explicit SimDesktop(const TimerHost& clock, ScreenRect screen = {0, 0, 1920, 1080});
+
+  // The whole platform on this desktop: its windows, its scripted dialogs and its capture, with
+  // the timers of `timers`.
+  Platform PlatformWith(TimerHost& timers) { return {*this, timers, *this, dialogs, *this}; }
+  SimDialogs dialogs;
 
   // Desktop
   void SetCursorPos(int x, int y) override;
@@ -70,8 +78,13 @@ class SimDesktop : public Desktop, public WindowSystem {
   // Makes part of the screen the primary monitor (the screen stays what the cursor can reach).
   void SetPrimaryMonitor(ScreenRect monitor) { primary_ = monitor; }
   void ActivateUsLayout() override { ++layout_activations; }
-  // A capture is a picture named by its area; the clipboard keeps the key of the last picture
+  // ScreenCapture. The colour key changes nothing on the simulated screen (the form model keeps
+  // its own). A capture is a picture named by its area; the clipboard keeps the key of the last picture
   // put on it ("" when it is empty).
+  void MakeColorKeyTransparent(WindowId window, std::uint32_t key) override {
+    (void)window;
+    (void)key;
+  }
   bool CaptureArea(const ScreenRect& area, Picture* picture) override;
   void ClearClipboard() override { clipboard.clear(); }
   void SetClipboardPicture(const Picture& picture) override;

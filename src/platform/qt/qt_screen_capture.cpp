@@ -1,4 +1,4 @@
-#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_screen_capture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,11 +12,11 @@
 
 namespace zembrin {
 
-void QtDesktop::MakeColorKeyTransparent(WindowId window, std::uint32_t key) {
+void QtScreenCapture::MakeColorKeyTransparent(WindowId window, std::uint32_t key) {
   if (FormWindow* own = windows_.WindowWithHandle(window)) own->SetColorKey(key);
 }
 
-bool QtDesktop::CaptureArea(const ScreenRect& area, Picture* picture) {
+bool QtScreenCapture::CaptureArea(const ScreenRect& area, Picture* picture) {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr || picture == nullptr || area.width <= 0 || area.height <= 0) return false;
   const QImage image = screen->grabWindow(0, area.left, area.top, area.width, area.height)
@@ -37,9 +37,9 @@ bool QtDesktop::CaptureArea(const ScreenRect& area, Picture* picture) {
   return true;
 }
 
-void QtDesktop::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+void QtScreenCapture::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
-void QtDesktop::SetClipboardPicture(const Picture& picture) {
+void QtScreenCapture::SetClipboardPicture(const Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != static_cast<std::size_t>(picture.width) *
                                    static_cast<std::size_t>(picture.height)) {
