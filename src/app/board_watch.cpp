@@ -79,18 +79,46 @@ void BoardWatch::Timer15_Timer() {
   // Stop: the board is gone and the program's own window is in front.
   SkipFailure([&] {
     if (g.TargetWindow == 0 && IsOwnWindow(foreground) && p_.start_stop.Started()) {
-      f.SetState(WindowState::Normal);
-      CloseSideWindows();
-      p_.start_stop.Spirane();
+      StopWithoutBoard();
     }
   });
   // Step aside: the user has turned to another window.
   SkipFailure([&] {
     if (foreground != g.TargetWindow && !IsOwnWindow(foreground) && p_.start_stop.Started()) {
-      f.SetState(WindowState::Minimized);
-      CloseSideWindows();
+      StepAside();
     }
   });
+}
+
+void BoardWatch::StopWithoutBoard() {
+  p_.form1.SetState(WindowState::Normal);
+  CloseSideWindows();
+  p_.start_stop.Spirane();
+}
+
+void BoardWatch::StepAside() {
+  p_.form1.SetState(WindowState::Minimized);
+  CloseSideWindows();
+}
+
+bool BoardWatch::WritingOnBoard() {
+  const WindowId board = p_.g.TargetWindow;
+  const WindowId foreground = p_.desktop.ForegroundWindow();
+  if (board != 0 && foreground == board) return true;
+  const bool own = IsOwnWindow(foreground);
+  // Whether the board is still there is asked only when the program's own window is in front,
+  // which is seldom while writing.
+  const bool board_there = (own || foreground == 0) && board != 0 && p_.desktop.WindowExists(board);
+  if (own && board_there) return true;
+  // Nothing more may be pressed: whatever happens next, the button is up first.
+  p_.finisher.ReleaseGlyph();
+  if (p_.form1.ManualStop != 0 || !p_.start_stop.Started()) return false;
+  if ((own || foreground == 0) && !board_there) {
+    StopWithoutBoard();
+  } else {
+    StepAside();
+  }
+  return false;
 }
 
 }  // namespace zembrin

@@ -17,6 +17,8 @@ void QueueDispatcher::Timer1_Timer() {
   f.PrevKey = f.List1.Current();
   const int index = f.List1.ListIndex();
   if (index + 1 >= f.List1.ListCount()) return;
+  // Nothing is taken while the board is not in front.
+  if (!p_.board_watch.WritingOnBoard()) return;
   f.List1.SetListIndex(index + 1);
   f.List2.SetListIndex(f.List2.ListIndex() + 1);
   Form3& display = p_.form3;

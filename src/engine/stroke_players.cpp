@@ -35,6 +35,7 @@ void StrokePlayers::Finish(Timer& player, int q) {
 
 void StrokePlayers::Timer3_Timer() {
   Form1& f = p_.form1;
+  if (!p_.board_watch.WritingOnBoard()) return;
   if (p_.keyboard.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {
@@ -61,6 +62,7 @@ void StrokePlayers::Timer3_Timer() {
 
 void StrokePlayers::Timer2_Timer() {
   Form1& f = p_.form1;
+  if (!p_.board_watch.WritingOnBoard()) return;
   if (p_.keyboard.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {
@@ -98,6 +100,7 @@ void StrokePlayers::Timer2_Timer() {
 
 void StrokePlayers::Timer5_Timer() {
   Form1& f = p_.form1;
+  if (!p_.board_watch.WritingOnBoard()) return;
   if (p_.keyboard.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {

@@ -1,5 +1,6 @@
 // The three stroke players: they play the working glyph one step per tick, moving the cursor and
-// pressing and releasing the left button, and start the glyph finisher at their last step.
+// pressing and releasing the left button, and start the glyph finisher at their last step. Each
+// tick first makes sure the board is still in front; a glyph is let go when it is not.
 #pragma once
 
 namespace zembrin {

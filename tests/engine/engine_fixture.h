@@ -41,6 +41,8 @@ class EngineTest : public ::testing::Test {
     // These tests drive the writing themselves; the board watch would start it on its own once a
     // second, which clears WriterBusy in the middle of a glyph.
     p.form1.Timer15.SetEnabled(false);
+    // The board the board watch would have found: the program draws only while it is in front.
+    p.g.TargetWindow = board.id;
   }
 
   // Appends an item as a producer does.

@@ -113,6 +113,8 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   // Windows. A new window comes to the front and becomes the foreground window.
   WindowId AddWindow(const std::string& title, ScreenRect rect, bool enabled = true);
   void RemoveWindow(WindowId window);
+  // No window is the foreground window, as when the window manager gives the focus to none.
+  void ClearForeground() { foreground_ = 0; }
   void SetWindowTitle(WindowId window, const std::string& title);
   bool IsMaximized(WindowId window) const;
   RecordingBoard& AddBoard(const std::string& title, ScreenRect rect);
