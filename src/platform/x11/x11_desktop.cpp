@@ -82,6 +82,8 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   XISetMask(raw_bits, XI_RawKeyRelease);
   XISetMask(raw_bits, XI_RawButtonPress);
   XISetMask(raw_bits, XI_RawButtonRelease);
+  // Any motion of the pointer: the position kept is stale.
+  XISetMask(raw_bits, XI_RawMotion);
   unsigned char device_bits[XIMaskLen(XI_LASTEVENT)] = {};
   XISetMask(device_bits, XI_HierarchyChanged);
   XIEventMask masks[] = {
@@ -92,9 +94,17 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   // Caps Lock and Num Lock as they change.
   XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask,
                         XkbModifierLockMask);
-  // The active window, to know when the keyboard belongs to one of our own windows.
+  // The active window, to know when the keyboard belongs to one of our own windows, and the
+  // window lists.
   XSelectInput(display, root, PropertyChangeMask);
-  std::unique_ptr<X11Desktop> desktop(new X11Desktop(display, xi_opcode, xkb_event, DisplayString(display)));
+  // A change of the screen may move the pointer.
+  int randr_event = -1;
+  if (XRRQueryExtension(display, &event_base, &error_base)) {
+    randr_event = event_base + RRScreenChangeNotify;
+    XRRSelectInput(display, root, RRScreenChangeNotifyMask);
+  }
+  std::unique_ptr<X11Desktop> desktop(
+      new X11Desktop(display, xi_opcode, xkb_event, randr_event, DisplayString(display)));
   desktop->ReadKeyboardMapping();
   desktop->ReadLocks();
   desktop->ReadOwnFocus();
@@ -102,10 +112,16 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   return desktop;
 }
 
-X11Desktop::X11Desktop(Display* display, int xi_opcode, int xkb_event, std::string display_name)
+X11Desktop::X11Desktop(Display* display, int xi_opcode, int xkb_event, int randr_event,
+                       std::string display_name)
     : display_(display),
       xi_opcode_(xi_opcode),
       xkb_event_(xkb_event),
+      randr_event_(randr_event),
+      active_atom_(XInternAtom(display, "_NET_ACTIVE_WINDOW", False)),
+      stacking_atom_(XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False)),
+      client_list_atom_(XInternAtom(display, "_NET_CLIENT_LIST", False)),
+      net_name_atom_(XInternAtom(display, "_NET_WM_NAME", False)),
       display_name_(std::move(display_name)) {}
 
 X11Desktop::~X11Desktop() {
@@ -172,16 +188,18 @@ void X11Desktop::ReadKeyboardMapping() {
 
 void X11Desktop::ReadOwnFocus() {
   own_focus_ = false;
+  active_stale_ = false;
   const std::vector<WindowId> active =
       WindowListProperty(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
-  if (active.empty() || active.front() == 0) return;
+  active_ = active.empty() ? 0 : active.front();
+  if (active_ == 0) return;
   XErrorTrap trap(display_);
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   const int status =
-      XGetWindowProperty(display_, active.front(), XInternAtom(display_, "_NET_WM_PID", False), 0,
+      XGetWindowProperty(display_, active_, XInternAtom(display_, "_NET_WM_PID", False), 0,
                          1, False, XA_CARDINAL, &type, &format, &count, &after, &data);
   if (status == Success && !trap.Failed() && data != nullptr && format == 32 && count == 1) {
     own_focus_ =
@@ -207,6 +225,7 @@ void X11Desktop::Resynchronise() {
   Window root, child;
   int rx, ry, wx, wy;
   unsigned mask = 0;
+  pointer_stale_ = true;
   if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
                     &mask)) {
     for (int button : {1, 2, 3}) {
@@ -252,11 +271,34 @@ bool X11Desktop::DownNow(int vk) const {
   return vk > 0 && vk < 256 && down_count_[Slot(vk)] > 0;
 }
 
+void X11Desktop::HandleProperty(unsigned long window, unsigned long atom) {
+  if (window == DefaultRootWindow(display_)) {
+    if (atom == active_atom_) {
+      active_stale_ = true;
+      ReadOwnFocus();
+    } else if (atom == stacking_atom_ || atom == client_list_atom_) {
+      windows_stale_ = true;
+    }
+    return;
+  }
+  if (atom != net_name_atom_ && atom != XA_WM_NAME) return;
+  auto it = listed_.find(window);
+  if (it != listed_.end()) it->second.title_known = false;
+}
+
 void X11Desktop::Handle(XEvent& event) {
   if (event.type == PropertyNotify) {
-    if (event.xproperty.atom == XInternAtom(display_, "_NET_ACTIVE_WINDOW", False)) {
-      ReadOwnFocus();
-    }
+    HandleProperty(event.xproperty.window, event.xproperty.atom);
+    return;
+  }
+  if (event.type == DestroyNotify) {
+    auto it = listed_.find(event.xdestroywindow.window);
+    if (it != listed_.end()) it->second.destroyed = true;
+    return;
+  }
+  if (randr_event_ >= 0 && event.type == randr_event_) {
+    XRRUpdateConfiguration(&event);
+    pointer_stale_ = true;
     return;
   }
   if (event.type == MappingNotify) {
@@ -279,6 +321,11 @@ void X11Desktop::Handle(XEvent& event) {
   if (cookie->type != GenericEvent || cookie->extension != xi_opcode_) return;
   if (!XGetEventData(display_, cookie)) return;
   const int type = cookie->evtype;
+  if (type == XI_RawMotion) {
+    pointer_stale_ = true;
+    XFreeEventData(display_, cookie);
+    return;
+  }
   if (type == XI_HierarchyChanged) {
     XFreeEventData(display_, cookie);
     Resynchronise();
@@ -354,17 +401,25 @@ std::int16_t X11Desktop::GetKeyState(int vk) {
 void X11Desktop::SetCursorPos(int x, int y) {
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
   XFlush(display_);
+  pointer_stale_ = true;
 }
 
 bool X11Desktop::GetCursorPos(ScreenPoint& point) {
-  Window root, child;
-  int rx, ry, wx, wy;
-  unsigned mask = 0;
-  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
-                     &mask)) {
-    return false;
+  ReadEventsIfDue();
+  if (pointer_stale_) {
+    // Stale from here on only if the pointer moves again after this query.
+    pointer_stale_ = false;
+    Window root, child;
+    int rx, ry, wx, wy;
+    unsigned mask = 0;
+    if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
+                       &mask)) {
+      pointer_stale_ = true;
+      return false;
+    }
+    pointer_ = {rx, ry};
   }
-  point = {rx, ry};
+  point = pointer_;
   return true;
 }
 
@@ -401,24 +456,63 @@ void X11Desktop::SendKey(int vk, bool down) {
 }
 
 std::vector<WindowId> X11Desktop::TopLevelWindows() {
-  std::vector<WindowId> windows;
-  for (const char* list : {"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST"}) {
-    windows = WindowListProperty(display_, DefaultRootWindow(display_), list);
-    if (!windows.empty()) break;
+  ReadEventsIfDue();
+  if (windows_stale_) {
+    windows_stale_ = false;
+    std::vector<WindowId> windows;
+    for (const char* list : {"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST"}) {
+      windows = WindowListProperty(display_, DefaultRootWindow(display_), list);
+      if (!windows.empty()) break;
+    }
+    // The stacking list runs from the bottom to the top: front to back is the other way round.
+    std::reverse(windows.begin(), windows.end());
+    windows_ = std::move(windows);
+    WatchListed();
   }
-  // The stacking list runs from the bottom to the top: front to back is the other way round.
-  std::reverse(windows.begin(), windows.end());
-  return windows;
+  return windows_;
 }
 
-std::string X11Desktop::WindowTitle(WindowId window) {
+void X11Desktop::WatchListed() {
+  std::unordered_map<WindowId, ListedWindow> listed;
+  for (WindowId window : windows_) {
+    auto known = listed_.find(window);
+    if (known != listed_.end() && !known->second.destroyed) {
+      listed.insert(*known);
+      continue;
+    }
+    // Its name changes and its end are heard from now on; one that is gone already is known so.
+    XErrorTrap trap(display_);
+    XSelectInput(display_, window, PropertyChangeMask | StructureNotifyMask);
+    listed[window].destroyed = trap.Failed();
+  }
+  listed_ = std::move(listed);
+}
+
+std::string X11Desktop::ReadTitle(WindowId window) {
   std::string title = Utf8Property(display_, window, "_NET_WM_NAME");
   if (title.empty()) title = Latin1Property(display_, window, XA_WM_NAME);
   return title;
 }
 
+std::string X11Desktop::WindowTitle(WindowId window) {
+  ReadEventsIfDue();
+  auto it = listed_.find(window);
+  if (it == listed_.end()) return ReadTitle(window);
+  ListedWindow& listed = it->second;
+  if (listed.destroyed) return "";
+  if (!listed.title_known) {
+    // Known from here on, until a name property changes after this read.
+    listed.title_known = true;
+    listed.title = ReadTitle(window);
+  }
+  return listed.title;
+}
+
 bool X11Desktop::WindowExists(WindowId window) {
   if (window == 0) return false;
+  ReadEventsIfDue();
+  auto it = listed_.find(window);
+  if (it != listed_.end()) return !it->second.destroyed;
   XErrorTrap trap(display_);
   XWindowAttributes attributes;
   const Status ok = XGetWindowAttributes(display_, window, &attributes);
@@ -428,9 +522,9 @@ bool X11Desktop::WindowExists(WindowId window) {
 bool X11Desktop::WindowEnabled(WindowId window) { return WindowExists(window); }
 
 WindowId X11Desktop::ForegroundWindow() {
-  const std::vector<WindowId> active =
-      WindowListProperty(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
-  return active.empty() ? 0 : active.front();
+  ReadEventsIfDue();
+  if (active_stale_) ReadOwnFocus();
+  return active_;
 }
 
 void X11Desktop::ActivateWindow(WindowId window) {

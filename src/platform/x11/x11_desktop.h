@@ -3,6 +3,12 @@
 // notifications, so that a key query makes no round trip; top-level windows through EWMH; the
 // screen is the primary RandR monitor.
 //
+// The answers the program asks for on every tick are kept too, and read from the server again only
+// after an event says they may have changed: the cursor position after any pointer motion (raw
+// motion of any device, a move of our own, a change of the screen), the window list and the active
+// window after their root properties change, a window's title after its name properties change,
+// and its existence until it is destroyed. An idle program sends the server nothing.
+//
 // The program's own synthetic presses, and presses made while the keyboard belongs to one of the
 // program's own windows, never show in the key state: they neither latch nor count as down.
 #pragma once
@@ -12,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -74,7 +81,19 @@ class X11Desktop : public Desktop {
   };
   static constexpr std::size_t kButtonBase = 256;  // buttons 1..7 follow the 256 keycodes
 
-  X11Desktop(Display* display, int xi_opcode, int xkb_event, std::string display_name);
+  // A top-level window of the list, whose changes the desktop hears.
+  struct ListedWindow {
+    bool destroyed = false;
+    bool title_known = false;
+    std::string title;
+  };
+
+  X11Desktop(Display* display, int xi_opcode, int xkb_event, int randr_event,
+             std::string display_name);
+  void HandleProperty(unsigned long window, unsigned long atom);
+  // Hears the changes of the windows newly in the list and forgets those no longer in it.
+  void WatchListed();
+  std::string ReadTitle(WindowId window);
   void Handle(_XEvent& event);
   void ProcessQueued();
   void ReadEventsIfDue();
@@ -90,6 +109,20 @@ class X11Desktop : public Desktop {
   Display* display_;
   int xi_opcode_;
   int xkb_event_;
+  int randr_event_;  // -1 without RandR
+  // The atoms asked for on every change.
+  unsigned long active_atom_ = 0;
+  unsigned long stacking_atom_ = 0;
+  unsigned long client_list_atom_ = 0;
+  unsigned long net_name_atom_ = 0;
+  // Kept answers, and whether an event has made them stale.
+  ScreenPoint pointer_{};
+  bool pointer_stale_ = true;
+  std::vector<WindowId> windows_;  // front to back
+  bool windows_stale_ = true;
+  WindowId active_ = 0;
+  bool active_stale_ = true;
+  std::unordered_map<WindowId, ListedWindow> listed_;
   std::array<Key, kButtonBase + 8> keys_{};
   std::array<int, kButtonBase + 8>
       own_sent_{};                     // own presses sent, per key or button, not seen yet
