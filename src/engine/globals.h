@@ -1,6 +1,6 @@
 // The process-wide values of the program, in one place. They live for the whole run and start
 // empty: an empty value is 0 and the empty text. The main window's own fields and controls are in
-// Form1.
+// Form1. The long tables take memory only as they fill.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/toolkit/paged_array.h"
 #include "platform/toolkit/numbers.h"
 
 namespace zembrin {
@@ -33,14 +34,14 @@ struct Globals {
   std::array<HalfPixels, 21> GlyphY{};
 
   // The symbol history: one record is entry i of every array.
-  std::array<std::string, kHistorySize> HistKey;
-  std::array<std::int16_t, kHistorySize> HistX{};
-  std::array<std::int16_t, kHistorySize> HistY{};
-  std::array<std::string, kHistorySize> HistCase;
-  std::array<int, kHistorySize> HistMode{};
-  std::array<int, kHistorySize> HistTwoStrokes{};
-  std::array<int, kHistorySize> HistPrevX{};
-  std::array<int, kHistorySize> HistPrevY{};
+  PagedArray<std::string, kHistorySize> HistKey;
+  PagedArray<std::int16_t, kHistorySize> HistX;
+  PagedArray<std::int16_t, kHistorySize> HistY;
+  PagedArray<std::string, kHistorySize> HistCase;
+  PagedArray<int, kHistorySize> HistMode;
+  PagedArray<int, kHistorySize> HistTwoStrokes;
+  PagedArray<int, kHistorySize> HistPrevX;
+  PagedArray<int, kHistorySize> HistPrevY;
   int HistIndex = 0;
   int BackWasMove = 0;
 
@@ -50,11 +51,11 @@ struct Globals {
   int CopyOffsetX = 0;
   int CopyOffsetY = 0;
   // The entries of an opened recording.
-  std::array<std::string, kHistorySize> StoredKey;
-  std::array<std::string, kHistorySize> StoredCase;
-  std::array<std::string, kHistorySize> StoredMode;
-  std::array<std::int16_t, kHistorySize> StoredX{};
-  std::array<std::int16_t, kHistorySize> StoredY{};
+  PagedArray<std::string, kHistorySize> StoredKey;
+  PagedArray<std::string, kHistorySize> StoredCase;
+  PagedArray<std::string, kHistorySize> StoredMode;
+  PagedArray<std::int16_t, kHistorySize> StoredX;
+  PagedArray<std::int16_t, kHistorySize> StoredY;
   int StoredStepping = 0;
 
   // The board's window, found by its title every second; 0 while none is known.
@@ -75,7 +76,7 @@ struct Globals {
 
   // The last right-button selection: the history indices of the records inside it, in
   // ascending order, and their number.
-  std::array<int, kHistorySize> SelectedRecords{};
+  PagedArray<int, kHistorySize> SelectedRecords;
   int SelectedCount = 0;
   // The queue positions the pressed-key display describes as one action (strictly between the
   // two), and whether that action is an F4 copy.
