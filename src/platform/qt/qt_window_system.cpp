@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include "platform/qt/qt_flat_widgets.h"
 #include "platform/qt/qt_pixels.h"
 #include "platform/qt/qt_shape_widget.h"
 #include "platform/qt/qt_stacking.h"
@@ -81,15 +82,6 @@ Qt::Alignment AlignmentOf(Align align) {
       break;
   }
   return Qt::AlignLeft;
-}
-
-// A flat fill of exactly the control's colour with a thin frame: no gradient of the style.
-QString FlatButtonStyle(const QColor& colour) {
-  return QString(
-             "QPushButton { background-color: %1; color: black; border: 1px solid #808080; }"
-             "QPushButton:pressed { border: 2px solid #404040; }"
-             "QPushButton:focus { border: 1px solid #000000; }")
-      .arg(colour.name());
 }
 
 // The pixels of `image` not in the key colour, row by row in runs. An empty region would show the
@@ -191,7 +183,7 @@ void FormWindow::Build() {
     switch (entry.kind) {
       case ControlKind::Button: {
         auto* model = static_cast<Button*>(entry.control);
-        auto* button = new QPushButton(parent);
+        auto* button = new FlatButton(parent);
         QObject::connect(button, &QPushButton::clicked, this, [this, model] {
           model->Click();
           if (after_event_) after_event_();
@@ -203,7 +195,7 @@ void FormWindow::Build() {
         widget = new QLabel(parent);
         break;
       case ControlKind::Frame: {
-        auto* frame = new QFrame(parent);
+        auto* frame = new FlatFrame(parent);
         frame->setAutoFillBackground(true);
         widget = frame;
         break;
@@ -364,7 +356,7 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
   switch (entry.kind) {
     case ControlKind::Button: {
       const auto* b = static_cast<const Button*>(entry.control);
-      auto* button = static_cast<QPushButton*>(widget);
+      auto* button = static_cast<FlatButton*>(widget);
       button->setText(Text(b->Caption));
       // Pictures compare by their key: a button's icon and style are set again only when
       // they change.
@@ -377,8 +369,7 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       }
       Place(button, b->Left, b->Top, b->Width, b->Height);
       button->setFont(ScreenFont(font(), b->FontSize, b->Bold, !see_through_));
-      const QString style = FlatButtonStyle(ColourOf(b->BackColor));
-      if (button->styleSheet() != style) button->setStyleSheet(style);
+      button->SetFill(ColourOf(b->BackColor));
       button->setVisible(b->Visible);
       break;
     }
@@ -412,14 +403,7 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       widget->setAutoFillBackground(f->Filled);
       // A rectangle that is not filled is only its border: the pointer passes through it.
       widget->setAttribute(Qt::WA_TransparentForMouseEvents, !f->Filled);
-      const QString style =
-          f->BorderWidth > 0 ? QString("QFrame { border: %1px solid %2; background: %3; }")
-                                   .arg(f->BorderWidth)
-                                   .arg(ColourOf(f->BorderColor).name())
-                                   .arg(f->Filled ? ColourOf(f->BackColor).name()
-                                                  : QString("transparent"))
-                             : QString();
-      if (widget->styleSheet() != style) widget->setStyleSheet(style);
+      static_cast<FlatFrame*>(widget)->SetBorder(f->BorderWidth, ColourOf(f->BorderColor));
       Place(widget, f->Left, f->Top, f->Width, f->Height);
       widget->setVisible(f->Visible);
       break;
