@@ -184,7 +184,7 @@ TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
   // The window goes and another one takes the keyboard.
   XDestroyWindow(display, own);
   XFlush(display);
-  const std::string strokes = ::testing::TempDir() + "key_state_board_strokes.txt";
+  const std::string strokes = TestFile("key_state_board_strokes.txt");
   session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   WindowId board = 0;
   ASSERT_TRUE(

@@ -30,7 +30,7 @@ TEST(OwnWindowsTest, ANameTypedIntoTheOpenDialogAddsNoStrokeToTheBoard) {
   std::string why;
   std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
   ASSERT_NE(desktop, nullptr) << why;
-  const std::string strokes = ::testing::TempDir() + "own_windows_board_strokes.txt";
+  const std::string strokes = TestFile("own_windows_board_strokes.txt");
   std::filesystem::remove(strokes);
   ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, {400, 300}), "");
   const WindowId board = FindWindowTitled(*desktop, "Jam - Google");

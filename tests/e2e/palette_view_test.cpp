@@ -12,22 +12,14 @@
 #include "palette/palette_layout.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_errors.h"
+#include "session_test.h"
 #include "x_session.h"
 
 namespace zembrin {
 namespace {
 
-class PaletteViewTest : public ::testing::Test {
+class PaletteViewTest : public SessionTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    std::string why;
-    desktop = X11Desktop::Open(&why);
-    ASSERT_NE(desktop, nullptr) << why;
-  }
-
-  WindowId FindTitle(const std::string& part) { return FindWindowTitled(*desktop, part); }
-
   // The share of white and of dark pixels inside a button, its border left out, as the screen
   // shows it.
   void Inks(Window window, const PaletteEntry& e, double* white, double* dark) {
@@ -57,13 +49,10 @@ class PaletteViewTest : public ::testing::Test {
     *white = static_cast<double>(whites) / (size * size);
     *dark = static_cast<double>(darks) / (size * size);
   }
-
-  XSession session;
-  std::unique_ptr<X11Desktop> desktop;
 };
 
 TEST_F(PaletteViewTest, TheMainWindowShowsThePaletteWithItsPictures) {
-  const std::string strokes = ::testing::TempDir() + "palette_view_strokes.txt";
+  const std::string strokes = TestFile("palette_view_strokes.txt");
   const pid_t board_process = session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   WindowId board = 0;
   ASSERT_NE(board = session.WaitForWindowTitled(*desktop, "Jam - Google"), 0u);

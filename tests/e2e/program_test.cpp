@@ -11,6 +11,7 @@
 
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_errors.h"
+#include "session_test.h"
 #include "x_session.h"
 
 namespace zembrin {
@@ -28,42 +29,25 @@ TEST(ProgramWithoutDisplay, SaysSoAndEndsWithAFailure) {
   EXPECT_NE(text.find("DISPLAY"), std::string::npos) << text;
 }
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public SessionTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    std::string why;
-    desktop = X11Desktop::Open(&why);
-    ASSERT_NE(desktop, nullptr) << why;
+  // Waits until the main window is `width` pixels wide (within 2) with its right edge at `right`.
+  void ExpectAtRightEdge(WindowId main, int right, int width) {
+    Display* display = desktop->display();
+    XWindowAttributes attributes;
+    Window child;
+    int x = 0, y = 0;
+    EXPECT_TRUE(session.WaitForWindows([&] {
+      XGetWindowAttributes(display, main, &attributes);
+      XTranslateCoordinates(display, main, attributes.root, 0, 0, &x, &y, &child);
+      return std::abs(attributes.width - width) <= 2 &&
+             std::abs(x + attributes.width - right) <= 2;
+    })) << "window at " << x << "," << y << ", " << attributes.width << " wide";
   }
-
-  WindowId FindTitle(const std::string& part) { return FindWindowTitled(*desktop, part); }
-
-  bool Maximised(WindowId window) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XErrorTrap trap(desktop->display());
-    bool found = false;
-    if (XGetWindowProperty(desktop->display(), window,
-                           XInternAtom(desktop->display(), "_NET_WM_STATE", False), 0, 64, False,
-                           XA_ATOM, &type, &format, &count, &after, &data) == Success &&
-        data != nullptr) {
-      const Atom wanted = XInternAtom(desktop->display(), "_NET_WM_STATE_MAXIMIZED_VERT", False);
-      const auto* atoms_data = reinterpret_cast<const unsigned long*>(data);
-      for (unsigned long i = 0; i < count; ++i) found = found || atoms_data[i] == wanted;
-    }
-    if (data != nullptr) XFree(data);
-    return found;
-  }
-
-  XSession session;
-  std::unique_ptr<X11Desktop> desktop;
 };
 
 TEST_F(ProgramTest, StandsAtTheRightEdgeAndStartsWhenTheBoardComesToTheFront) {
-  const std::string strokes = ::testing::TempDir() + "program_board_strokes.txt";
+  const std::string strokes = TestFile("program_board_strokes.txt");
   const pid_t board_process = session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   WindowId board = 0;
   ASSERT_NE(board = session.WaitForWindowTitled(*desktop, "Jam - Google"), 0u);
@@ -81,11 +65,11 @@ TEST_F(ProgramTest, StandsAtTheRightEdgeAndStartsWhenTheBoardComesToTheFront) {
     return attributes.width == 4545 / 15 && x + attributes.width >= 1280 - 2;
   }));
   EXPECT_LT(x, 1280 - 250);
-  EXPECT_FALSE(Maximised(board));
+  EXPECT_FALSE(session.Maximised(board));
   // The board comes to the front: within the board watch's second writing starts and the board
   // is maximised.
   desktop->ActivateWindow(board);
-  EXPECT_TRUE(session.WaitForWindows([&] { return Maximised(board); }));
+  EXPECT_TRUE(session.WaitForWindows([&] { return session.Maximised(board); }));
   session.Kill(program);
   session.Kill(board_process);
 }
@@ -130,8 +114,6 @@ TEST_F(ProgramTest, ASecondCopyFromTheSameFolderSaysSoAndEnds) {
   session.Kill(first);
 }
 
-// Two monitors, the primary one on the left: the main window stands at the primary monitor's
-// right edge, not at the right edge of the whole screen.
 // Scaled by Qt, the window keeps its size in screen pixels and stands whole at the right edge.
 TEST_F(ProgramTest, StandsWholeAtTheRightEdgeWhenQtScales) {
   Display* display = desktop->display();
@@ -142,18 +124,12 @@ TEST_F(ProgramTest, StandsWholeAtTheRightEdgeWhenQtScales) {
   ASSERT_GT(program, 0);
   WindowId main = 0;
   ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
-  XWindowAttributes attributes;
-  Window child;
-  int x = 0, y = 0;
-  EXPECT_TRUE(session.WaitForWindows([&] {
-    XGetWindowAttributes(display, main, &attributes);
-    XTranslateCoordinates(display, main, attributes.root, 0, 0, &x, &y, &child);
-    return std::abs(attributes.width - 4545 / 15) <= 2 &&
-           std::abs(x + attributes.width - screen_width) <= 2;
-  })) << "window at " << x << "," << y << ", " << attributes.width << " wide";
+  ExpectAtRightEdge(main, screen_width, 4545 / 15);
   session.Kill(program);
 }
 
+// Two monitors, the primary one on the left: the main window stands at the primary monitor's
+// right edge, not at the right edge of the whole screen.
 TEST_F(ProgramTest, StandsAtTheRightEdgeOfThePrimaryMonitor) {
   Display* display = desktop->display();
   int event_base = 0, error_base = 0;
@@ -176,14 +152,7 @@ TEST_F(ProgramTest, StandsAtTheRightEdgeOfThePrimaryMonitor) {
   ASSERT_GT(program, 0);
   WindowId main = 0;
   ASSERT_NE(main = session.WaitForWindowTitled(*desktop, "Zembrin"), 0u);
-  XWindowAttributes attributes;
-  Window child;
-  int x = 0, y = 0;
-  EXPECT_TRUE(session.WaitForWindows([&] {
-    XGetWindowAttributes(display, main, &attributes);
-    XTranslateCoordinates(display, main, attributes.root, 0, 0, &x, &y, &child);
-    return attributes.width == 4545 / 15 && std::abs(x + attributes.width - 640) <= 2;
-  })) << "window at " << x << "," << y << ", " << attributes.width << " wide";
+  ExpectAtRightEdge(main, 640, 4545 / 15);
   session.Kill(program);
 }
 

@@ -29,16 +29,6 @@ int LineCount(const std::string& path) {
   return n;
 }
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 4096> buf{};
-  std::size_t n = 0;
-  while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
-  return out;
-}
-
 std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
   std::uint32_t v = 0;
   for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
@@ -52,7 +42,7 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
   std::string why;
   std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
   ASSERT_NE(desktop, nullptr) << why;
-  const std::string strokes = ::testing::TempDir() + "selection_board_strokes.txt";
+  const std::string strokes = TestFile("selection_board_strokes.txt");
   std::filesystem::remove(strokes);
   ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
   ScreenPoint p;

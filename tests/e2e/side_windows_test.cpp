@@ -20,6 +20,7 @@
 
 #include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/x11_desktop.h"
+#include "session_test.h"
 #include "x_session.h"
 
 namespace zembrin {
@@ -57,16 +58,6 @@ std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path) {
   return strokes;
 }
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 4096> buf{};
-  std::size_t n = 0;
-  while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
-  return out;
-}
-
 // A binary PPM ("P6", maximum 255), as the clipboard serves a picture on request.
 bool ParsePpm(const std::string& data, Bitmap* bitmap) {
   std::istringstream in(data);
@@ -86,14 +77,14 @@ bool ParsePpm(const std::string& data, Bitmap* bitmap) {
   return true;
 }
 
-class SideWindowsTest : public ::testing::Test {
+class SideWindowsTest : public SessionTest {
  protected:
+  SideWindowsTest() : SessionTest(1280, 800) {}
+
   void SetUp() override {
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    std::string why;
-    desktop = X11Desktop::Open(&why);
-    ASSERT_NE(desktop, nullptr) << why;
-    strokes = ::testing::TempDir() + "side_windows_strokes.txt";
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
+    strokes = TestFile("side_windows_strokes.txt");
     std::filesystem::remove(strokes);
     ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
     board = FindWindowTitled(*desktop, "Jam - Google");
@@ -196,8 +187,6 @@ class SideWindowsTest : public ::testing::Test {
     return count;
   }
 
-  XSession session{1280, 800};
-  std::unique_ptr<X11Desktop> desktop;
   std::string strokes;
   WindowId board = 0;
   WindowId main = 0;
@@ -237,19 +226,30 @@ TEST_F(SideWindowsTest, TheOverlayShowsOnlyItsFrameAndTheClipboardGetsTheBoardBe
     MoveTo({290 + i * 10, 190 + i * 10});
     std::this_thread::sleep_for(milliseconds(60));
   }
-  std::this_thread::sleep_for(milliseconds(400));
-  const Bitmap during = Screen(280, 180, 100, 100);
+  // Looks at the screen until the whole frame shows (a loaded machine may take a while); no look
+  // shows a red pixel.
   int grey = 0;
-  for (int y = 0; y < 100; ++y) {
-    for (int x = 0; x < 100; ++x) {
-      const Rgb8 p = during.At(x, y);
-      ASSERT_FALSE(p == (Rgb8{255, 0, 0})) << "a red pixel at " << 280 + x << "," << 180 + y;
-      const bool inside = x >= 10 && y >= 10 && x < 90 && y < 90;
-      // Inside the frame the board shows as it was.
-      if (inside) {
-        ASSERT_EQ(p, before.At(x, y)) << "at " << 280 + x << "," << 180 + y;
-      }
-      if (p == (Rgb8{128, 128, 128})) ++grey;
+  std::string red;
+  Bitmap during;
+  WaitFor(
+      [&] {
+        during = Screen(280, 180, 100, 100);
+        grey = 0;
+        for (int y = 0; y < 100 && red.empty(); ++y) {
+          for (int x = 0; x < 100 && red.empty(); ++x) {
+            const Rgb8 p = during.At(x, y);
+            if (p == (Rgb8{255, 0, 0})) red = std::to_string(280 + x) + "," + std::to_string(180 + y);
+            if (p == (Rgb8{128, 128, 128})) ++grey;
+          }
+        }
+        return !red.empty() || grey > 120;
+      },
+      seconds(10));
+  ASSERT_EQ(red, "") << "a red pixel";
+  // Inside the frame the board shows as it was.
+  for (int y = 10; y < 90; ++y) {
+    for (int x = 10; x < 90; ++x) {
+      ASSERT_EQ(during.At(x, y), before.At(x, y)) << "at " << 280 + x << "," << 180 + y;
     }
   }
   // The dotted frame around the 80 x 80 area: every other pixel of its 4 x 81 border pixels.
@@ -342,13 +342,15 @@ TEST_F(SideWindowsTest, AfterTheStopwatchWritingGoesOnWhereItStopped) {
     return XGetWindowAttributes(desktop->display(), static_cast<Window>(main), &a) != 0 &&
            a.height == 11070 / 15;
   }));
-  std::this_thread::sleep_for(milliseconds(500));
+  // "Help" gives the board back with a click at the pen.
+  const std::size_t helped = SettledStrokes();
   ClickAt(MainControl("Command62"));  // "Timer": the stopwatch opens, the board comes back
   WindowId stopwatch = 0;
   ASSERT_TRUE(WaitFor([&] { return (stopwatch = FindWindowTitled(*desktop, "Timer")) != 0; }));
+  // The board gets the keyboard back by the program's click at the pen, which leaves a dot.
+  EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() > helped; }, seconds(15)));
+  const std::size_t ones = SettledStrokes();
   EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
-  std::this_thread::sleep_for(milliseconds(500));
-  const std::size_t ones = ReadStrokes(strokes).size();
   Tap(50);  // 2
   EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() > ones; }, seconds(15)));
   const std::size_t before = SettledStrokes();

@@ -14,6 +14,7 @@
 #include "platform/sim/sim_desktop.h"
 #include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/x11_desktop.h"
+#include "session_test.h"
 #include "x_session.h"
 
 namespace zembrin {
@@ -113,7 +114,7 @@ TEST(TypingTest, TheBoardGetsWhatTheSimulatedDesktopPredicts) {
   std::string why;
   std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
   ASSERT_NE(desktop, nullptr) << why;
-  const std::string strokes = ::testing::TempDir() + "typing_board_strokes.txt";
+  const std::string strokes = TestFile("typing_board_strokes.txt");
   std::filesystem::remove(strokes);
   ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
 
@@ -134,13 +135,13 @@ TEST(TypingTest, TheBoardGetsWhatTheSimulatedDesktopPredicts) {
 }
 
 // The program beside a board, writing, with keys to be typed on it.
-class TypingRhythmTest : public ::testing::Test {
+class TypingRhythmTest : public SessionTest {
  protected:
+  TypingRhythmTest() : SessionTest(kWidth, kHeight) {}
+
   void SetUp() override {
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    std::string why;
-    desktop = X11Desktop::Open(&why);
-    ASSERT_NE(desktop, nullptr) << why;
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
     std::filesystem::remove(strokes);
     ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
   }
@@ -168,9 +169,7 @@ class TypingRhythmTest : public ::testing::Test {
         << predicted;
   }
 
-  XSession session{kWidth, kHeight};
-  std::unique_ptr<X11Desktop> desktop;
-  std::string strokes = ::testing::TempDir() + "typing_rhythm_strokes.txt";
+  std::string strokes = TestFile("typing_rhythm_strokes.txt");
 };
 
 // Quick typing: keys 150 ms apart, each held 30 ms, are all written, once each, in order.

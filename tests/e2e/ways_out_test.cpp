@@ -62,7 +62,7 @@ TEST(WaysOutTest, NothingStaysPressedAndTheOptionsAreSaved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(OptionsFile());
-    const std::string strokes = ::testing::TempDir() + "ways_out_strokes.txt";
+    const std::string strokes = TestFile("ways_out_strokes.txt");
     pid_t program = 0;
     ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, {400, 300}, &program), "");
     const WindowId main = FindWindowTitled(*desktop, "Zembrin");

@@ -11,6 +11,7 @@
 
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_errors.h"
+#include "session_test.h"
 #include "x_session.h"
 
 namespace zembrin {
@@ -29,15 +30,8 @@ std::ostream& operator<<(std::ostream& out, const Rgb8& c) {
   return out << "(" << c.r << "," << c.g << "," << c.b << ")";
 }
 
-class WindowLookTest : public ::testing::Test {
+class WindowLookTest : public SessionTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    std::string why;
-    desktop = X11Desktop::Open(&why);
-    ASSERT_NE(desktop, nullptr) << why;
-  }
-
   Display* display() { return desktop->display(); }
 
   // The client area's top left on the screen.
@@ -116,13 +110,10 @@ class WindowLookTest : public ::testing::Test {
     desktop->LeftButtonDown();
     desktop->LeftButtonUp();
   }
-
-  XSession session;
-  std::unique_ptr<X11Desktop> desktop;
 };
 
 TEST_F(WindowLookTest, ControlsShowTheirColoursTheHelpDrawingAndTheirFrames) {
-  const std::string strokes = ::testing::TempDir() + "window_look_strokes.txt";
+  const std::string strokes = TestFile("window_look_strokes.txt");
   ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, {400, 300}), "");
   const WindowId main = FindWindowTitled(*desktop, "Zembrin");
   ASSERT_NE(main, 0u);

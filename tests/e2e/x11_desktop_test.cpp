@@ -12,24 +12,14 @@
 #include <sstream>
 #include <vector>
 
+#include "session_test.h"
 #include "x_session.h"
 
 namespace zembrin {
 namespace {
 
-class X11DesktopTest : public ::testing::Test {
+class X11DesktopTest : public SessionTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(session.Ok()) << session.Error();
-    std::string why;
-    desktop = X11Desktop::Open(&why);
-    ASSERT_NE(desktop, nullptr) << why;
-  }
-
-  WindowId FindTitle(const std::string& part) { return FindWindowTitled(*desktop, part); }
-
-  XSession session;
-  std::unique_ptr<X11Desktop> desktop;
 };
 
 TEST_F(X11DesktopTest, TheCursorGoesWhereItIsPutAndStaysOnTheScreen) {
@@ -77,7 +67,7 @@ TEST_F(X11DesktopTest, CapsLockToggles) {
 }
 
 TEST_F(X11DesktopTest, BoardWindowIsFoundActivatedAndDrawnOn) {
-  const std::string strokes = ::testing::TempDir() + "x11_board_strokes.txt";
+  const std::string strokes = TestFile("x11_board_strokes.txt");
   std::remove(strokes.c_str());
   const pid_t board = session.Spawn({ZEMBRIN_TEST_BOARD, strokes, "Lesson - Jam - Google"});
   ASSERT_GT(board, 0);
@@ -139,7 +129,7 @@ TEST_F(X11DesktopTest, CtrlZUnderAGermanMappingUndoesOnTheBoard) {
   if (syms_of(kKeyY).at(0) != XK_z) GTEST_SKIP() << "the X server keeps its mapping";
   desktop->DrainEvents();  // the mapping change arrives as an event
 
-  const std::string strokes = ::testing::TempDir() + "x11_german_board_strokes.txt";
+  const std::string strokes = TestFile("x11_german_board_strokes.txt");
   std::remove(strokes.c_str());
   const pid_t board = session.Spawn({ZEMBRIN_TEST_BOARD, strokes, "Lesson - Jam - Google"});
   ASSERT_GT(board, 0);

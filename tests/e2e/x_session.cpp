@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -9,8 +11,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 extern char** environ;
@@ -227,6 +232,20 @@ std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std:
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   return "";
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  std::array<char, 4096> buf{};
+  std::size_t n = 0;
+  while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
+  return out;
+}
+
+std::string TestFile(const std::string& name) {
+  return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
 }
 
 }  // namespace zembrin

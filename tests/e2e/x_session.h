@@ -70,4 +70,11 @@ std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std:
 bool WaitFor(const std::function<bool()>& done,
              std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
 
+// What a shell command writes on its standard output.
+std::string CommandOutput(const std::string& command);
+
+// A file in the temporary folder named for this process, so tests run side by side, from one
+// checkout or several, never share one.
+std::string TestFile(const std::string& name);
+
 }  // namespace zembrin

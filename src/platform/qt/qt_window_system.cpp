@@ -125,6 +125,11 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event) {
   PointerMoved();
 }
 
+void FormWindow::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  PointerMoved();
+}
+
 void FormWindow::PointerMoved() {
   form_.MouseMove();
   if (after_event_) after_event_();
@@ -138,8 +143,12 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The pointer over any control is over the window too.
-  if (event->type() == QEvent::MouseMove) PointerMoved();
+  // The pointer over any control is over the window too. A pointer that jumps onto a control
+  // and presses at once may bring no move of its own: its entering and its press count as one.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::MouseButtonPress) {
+    PointerMoved();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -333,8 +342,10 @@ void FormWindow::Sync() {
     } else if (!minimised && (isMinimized() || !isVisible())) {
       const bool was_hidden = !isVisible();
       showNormal();
-      // The window manager may forget the state of a window it no longer manages.
+      // The window manager may forget the state of a window it no longer manages, and may place
+      // a window it maps by its own rule: the window asks again for its state and its place.
       if (was_hidden && topmost_) KeepAbove(*this, true);
+      if (was_hidden && placed_ && windowHandle() != nullptr) windowHandle()->setPosition(place_);
     }
   } else if (isVisible()) {
     hide();
