@@ -60,8 +60,8 @@ TEST(BoardClosedTest, NothingMoreIsDrawnOnceTheBoardIsGoneAndTheButtonIsUp) {
     std::string why;
     std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
     ASSERT_NE(desktop, nullptr) << why;
-    const std::string beneath_strokes = ::testing::TempDir() + "board_closed_beneath.txt";
-    const std::string board_strokes = ::testing::TempDir() + "board_closed_board.txt";
+    const std::string beneath_strokes = TestFile("board_closed_beneath.txt");
+    const std::string board_strokes = TestFile("board_closed_board.txt");
     std::remove(beneath_strokes.c_str());
     std::remove(board_strokes.c_str());
     // Another window that draws like a board, beneath the board.

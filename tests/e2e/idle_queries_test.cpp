@@ -80,7 +80,7 @@ class IdleQueriesTest : public ::testing::Test {
     std::string why;
     desktop = X11Desktop::Open(&why);
     ASSERT_NE(desktop, nullptr) << why;
-    folder = std::filesystem::path(::testing::TempDir()) / "zembrin_idle_queries";
+    folder = std::filesystem::path(TestFile("zembrin_idle_queries"));
     std::filesystem::create_directories(folder);
     const std::string strokes = (folder / "strokes.txt").string();
     std::remove(strokes.c_str());
