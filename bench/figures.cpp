@@ -6,8 +6,8 @@
 
 #include "app/program.h"
 #include "glyphs/glyph_library.h"
-#include "platform/sim/sim_desktop.h"
 #include "platform/toolkit/virtual_timer_host.h"
+#include "sim/sim_desktop.h"
 
 namespace zembrin::bench {
 
@@ -85,7 +85,8 @@ Figures Measure(const std::vector<Seen>& seen, const Schedule& schedule, double 
       double previous = -1;
       for (const Seen& s : seen) {
         if (s.at < first_down || s.at > last_up) continue;
-        if (s.kind != Kind::Move && s.kind != Kind::ButtonDown && s.kind != Kind::ButtonUp) continue;
+        if (s.kind != Kind::Move && s.kind != Kind::ButtonDown && s.kind != Kind::ButtonUp)
+          continue;
         if (previous >= 0 && s.at - previous >= 2) f.gaps.push_back(s.at - previous);
         previous = s.at;
       }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/sim/sim_desktop.h"
 #include "platform/toolkit/virtual_timer_host.h"
+#include "sim/sim_desktop.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zembrin;

@@ -1,6 +1,13 @@
 #include "app/board_watch.h"
 
-#include "app/program.h"
+#include "engine/glyph_finisher.h"
+#include "engine/return_to_board.h"
+#include "engine/start_stop.h"
+#include "platform/desktop.h"
+#include "platform/toolkit/failure.h"
+#include "platform/toolkit/form.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 
 namespace zembrin {
 
@@ -15,22 +22,31 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-BoardWatch::BoardWatch(Program& program) : p_(program) {}
+BoardWatch::BoardWatch(Desktop& desktop, Globals& g, Form1& form1, ReturnToBoardSteps& board_return,
+                       StartStop& start_stop, GlyphFinisher& finisher,
+                       const std::vector<Form*>& own_side_windows)
+    : desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      board_return_(board_return),
+      start_stop_(start_stop),
+      own_side_windows_(own_side_windows),
+      finisher_(finisher) {}
 
 WindowId BoardWatch::FindWindowByTitle(const std::string& pattern) {
-  p_.g.TargetWindow = 0;
-  p_.g.TitlePattern = pattern;
-  for (WindowId window : p_.desktop.TopLevelWindows()) TitleMatchCallback(window);
-  return p_.g.TargetWindow;
+  g_.TargetWindow = 0;
+  g_.TitlePattern = pattern;
+  for (WindowId window : desktop_.TopLevelWindows()) TitleMatchCallback(window);
+  return g_.TargetWindow;
 }
 
 bool BoardWatch::TitleMatchCallback(WindowId window) {
-  Desktop& d = p_.desktop;
+  Desktop& d = desktop_;
   const bool enabled = d.WindowExists(window) && d.WindowEnabled(window);
   if (enabled) {
     const std::string title = d.WindowTitle(window);
-    if (!Trimmed(title).empty() && title.find(p_.g.TitlePattern) != std::string::npos) {
-      p_.g.TargetWindow = window;
+    if (!Trimmed(title).empty() && title.find(g_.TitlePattern) != std::string::npos) {
+      g_.TargetWindow = window;
     }
   }
   return true;
@@ -38,81 +54,81 @@ bool BoardWatch::TitleMatchCallback(WindowId window) {
 
 bool BoardWatch::IsOwnWindow(WindowId window) const {
   if (window == 0) return false;
-  if (window == p_.form1.Handle()) return true;
-  for (const Form* side : p_.OwnSideWindows()) {
+  if (window == form1_.Handle()) return true;
+  for (const Form* side : own_side_windows_) {
     if (window == side->Handle()) return true;
   }
   return false;
 }
 
 void BoardWatch::CloseSideWindows() {
-  p_.g.ClosingSideWindows = 1;
-  for (Form* side : p_.OwnSideWindows()) {
+  g_.ClosingSideWindows = 1;
+  for (Form* side : own_side_windows_) {
     if (side->IsOpen()) side->Close();
   }
-  p_.g.ClosingSideWindows = 0;
+  g_.ClosingSideWindows = 0;
 }
 
 void BoardWatch::Timer15_Timer() {
-  Globals& g = p_.g;
-  Form1& f = p_.form1;
+  Globals& g = g_;
+  Form1& f = form1_;
   g.TargetWindow = FindWindowByTitle("Jam - Google");
   if (g.TargetWindow == 0) {
     f.Label13.Caption = "Open Rozerizi in Chrome and switch the keyboard to English ";
     f.Command3.Visible = false;
-    p_.board_return.MakeTopmost(f);
+    board_return_.MakeTopmost(f);
   } else {
     f.Label13.Caption = "";
     f.Command3.Visible = true;
   }
   f.Changed();
-  const WindowId foreground = p_.desktop.ForegroundWindow();
+  const WindowId foreground = desktop_.ForegroundWindow();
   if (f.ManualStop != 0) return;
   // Start: the board has come to the front.
   SkipFailure([&] {
-    if (g.TargetWindow != 0 && foreground == g.TargetWindow && !p_.start_stop.Started()) {
-      p_.desktop.MaximizeWindow(g.TargetWindow);
+    if (g.TargetWindow != 0 && foreground == g.TargetWindow && !start_stop_.Started()) {
+      desktop_.MaximizeWindow(g.TargetWindow);
       f.SetState(WindowState::Normal);
-      p_.start_stop.Startirane();
+      start_stop_.Startirane();
     }
   });
   // Stop: the board is gone and the program's own window is in front.
   SkipFailure([&] {
-    if (g.TargetWindow == 0 && IsOwnWindow(foreground) && p_.start_stop.Started()) {
+    if (g.TargetWindow == 0 && IsOwnWindow(foreground) && start_stop_.Started()) {
       StopWithoutBoard();
     }
   });
   // Step aside: the user has turned to another window.
   SkipFailure([&] {
-    if (foreground != g.TargetWindow && !IsOwnWindow(foreground) && p_.start_stop.Started()) {
+    if (foreground != g.TargetWindow && !IsOwnWindow(foreground) && start_stop_.Started()) {
       StepAside();
     }
   });
 }
 
 void BoardWatch::StopWithoutBoard() {
-  p_.form1.SetState(WindowState::Normal);
+  form1_.SetState(WindowState::Normal);
   CloseSideWindows();
-  p_.start_stop.Spirane();
+  start_stop_.Spirane();
 }
 
 void BoardWatch::StepAside() {
-  p_.form1.SetState(WindowState::Minimized);
+  form1_.SetState(WindowState::Minimized);
   CloseSideWindows();
 }
 
 bool BoardWatch::WritingOnBoard() {
-  const WindowId board = p_.g.TargetWindow;
-  const WindowId foreground = p_.desktop.ForegroundWindow();
+  const WindowId board = g_.TargetWindow;
+  const WindowId foreground = desktop_.ForegroundWindow();
   if (board != 0 && foreground == board) return true;
   const bool own = IsOwnWindow(foreground);
   // Whether the board is still there is asked only when the program's own window is in front,
   // which is seldom while writing.
-  const bool board_there = (own || foreground == 0) && board != 0 && p_.desktop.WindowExists(board);
+  const bool board_there = (own || foreground == 0) && board != 0 && desktop_.WindowExists(board);
   if (own && board_there) return true;
   // Nothing more may be pressed: whatever happens next, the button is up first.
-  p_.finisher.ReleaseGlyph();
-  if (p_.form1.ManualStop != 0 || !p_.start_stop.Started()) return false;
+  finisher_.ReleaseGlyph();
+  if (form1_.ManualStop != 0 || !start_stop_.Started()) return false;
   if ((own || foreground == 0) && !board_there) {
     StopWithoutBoard();
   } else {

@@ -4,26 +4,35 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/board_in_front.h"
 #include "platform/desktop.h"
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+class Form;
+class GlyphFinisher;
+class ReturnToBoardSteps;
+class StartStop;
+struct Globals;
 
-class BoardWatch {
+class BoardWatch : public BoardInFront {
  public:
-  explicit BoardWatch(Program& program);
+  BoardWatch(Desktop& desktop, Globals& g, Form1& form1, ReturnToBoardSteps& board_return,
+             StartStop& start_stop, GlyphFinisher& finisher,
+             const std::vector<Form*>& own_side_windows);
 
   WindowId FindWindowByTitle(const std::string& pattern);
   bool TitleMatchCallback(WindowId window);
   void Timer15_Timer();
 
-  // Asked before each step that may press the button or drag, and before the next item is taken
-  // from the queue: whether the program may draw now. It may while the board is the front window,
-  // or one of the program's own windows is while the board is still there. Otherwise the glyph
-  // being drawn is let go and writing stops as the board watch stops it, the queue kept.
-  bool WritingOnBoard();
+  // The program may draw while the board is the front window, or one of the program's own
+  // windows is while the board is still there. Otherwise the glyph being drawn is let go and
+  // writing stops as the board watch stops it, the queue kept.
+  bool WritingOnBoard() override;
 
  private:
   bool IsOwnWindow(WindowId window) const;
@@ -32,7 +41,13 @@ class BoardWatch {
   void StopWithoutBoard();
   // The user has turned elsewhere: the main window is minimised, which stops writing.
   void StepAside();
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  ReturnToBoardSteps& board_return_;
+  StartStop& start_stop_;
+  const std::vector<Form*>& own_side_windows_;
+  GlyphFinisher& finisher_;
 };
 
 }  // namespace zembrin

@@ -1,23 +1,45 @@
 #include "app/main_window_steps.h"
 
-#include "app/program.h"
+#include "app/options_file.h"
+#include "engine/glyph_finisher.h"
+#include "engine/return_to_board.h"
+#include "engine/start_stop.h"
+#include "platform/desktop.h"
+#include "platform/toolkit/form.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/keyboard_primitives.h"
+#include "shared/pressed_key_display.h"
 
 namespace zembrin {
 
-MainWindowSteps::MainWindowSteps(Program& program) : p_(program) {
-  Form1& f = p_.form1;
+MainWindowSteps::MainWindowSteps(Desktop& desktop, Globals& g, Form1& form1, Form3& form3,
+                                 KeyboardPrimitives& keyboard, GlyphFinisher& finisher,
+                                 ReturnToBoardSteps& board_return, StartStop& start_stop,
+                                 OptionsFile& options, const std::vector<Form*>& side_windows)
+    : desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      form3_(form3),
+      keyboard_(keyboard),
+      finisher_(finisher),
+      board_return_(board_return),
+      start_stop_(start_stop),
+      options_(options),
+      side_windows_(side_windows) {
+  Form1& f = form1_;
   f.Command10.OnClick = [this] { Command10_Click(); };
 }
 
 void MainWindowSteps::Load() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
-  p_.keyboard.ActivateUsLayout();
+  Form1& f = form1_;
+  Globals& g = g_;
+  keyboard_.ActivateUsLayout();
   f.AlphabetMode = 1;
   f.Gradusi.SetListIndex(1);
-  p_.board_return.MakeTopmost(f);
+  board_return_.MakeTopmost(f);
   // The screen is the primary monitor, which need not start at the origin.
-  const ScreenRect screen = p_.desktop.Screen();
+  const ScreenRect screen = desktop_.Screen();
   const int screen_width_twips = screen.width * kTwipsPerPixel;
   const int screen_height_twips = screen.height * kTwipsPerPixel;
   f.SetLeft(screen.left * kTwipsPerPixel + screen_width_twips - f.Width());
@@ -46,40 +68,40 @@ void MainWindowSteps::Load() {
   g.StoredStepping = 0;
   f.SwallowZ = 0;
   f.RootPending = 0;
-  p_.options.Read();
+  options_.Read();
   f.Changed();
 }
 
 void MainWindowSteps::Resize() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   if (f.State() == WindowState::Minimized) {
-    p_.start_stop.Spirane();
-    if (p_.form3.IsOpen()) p_.form3.Hide();
+    start_stop_.Spirane();
+    if (form3_.IsOpen()) form3_.Hide();
   }
   if (f.State() == WindowState::Normal) {
-    if (f.PressedDisplayOn == 1) p_.form3.Show();
-    if (p_.g.TargetWindow != 0) {
-      p_.desktop.ActivateWindow(p_.g.TargetWindow);
-      p_.desktop.RaiseWindow(p_.g.TargetWindow);
+    if (f.PressedDisplayOn == 1) form3_.Show();
+    if (g_.TargetWindow != 0) {
+      desktop_.ActivateWindow(g_.TargetWindow);
+      desktop_.RaiseWindow(g_.TargetWindow);
     }
-    p_.board_return.MakeTopmost(f);
+    board_return_.MakeTopmost(f);
   }
 }
 
 void MainWindowSteps::Unload() {
   // Nothing stays pressed when the program goes away, whatever it was drawing.
-  p_.finisher.ReleaseGlyph();
-  p_.g.ClosingSideWindows = 1;
-  for (Form* side : p_.AllSideWindows()) {
+  finisher_.ReleaseGlyph();
+  g_.ClosingSideWindows = 1;
+  for (Form* side : side_windows_) {
     if (side->IsOpen()) side->Close();
   }
-  p_.g.ClosingSideWindows = 0;
-  p_.options.Write();
+  g_.ClosingSideWindows = 0;
+  options_.Write();
 }
 
 void MainWindowSteps::Command10_Click() {
-  Form1& f = p_.form1;
-  p_.board_return.ReturnToBoard();
+  Form1& f = form1_;
+  board_return_.ReturnToBoard();
   f.SetHeight(f.Height() >= 11070 ? 7275 : 11070);
   Resize();
 }

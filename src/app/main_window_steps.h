@@ -3,15 +3,29 @@
 // saving the options at the exit (unload), and the "Help" toggle of its height.
 #pragma once
 
-#include "engine/form1.h"
+#include <vector>
+
+#include "shared/form1.h"
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+class Form3;
+class Form;
+class GlyphFinisher;
+class KeyboardPrimitives;
+class OptionsFile;
+class ReturnToBoardSteps;
+class StartStop;
+struct Globals;
 
 class MainWindowSteps : public MainWindowEvents {
  public:
-  explicit MainWindowSteps(Program& program);
+  MainWindowSteps(Desktop& desktop, Globals& g, Form1& form1, Form3& form3,
+                  KeyboardPrimitives& keyboard, GlyphFinisher& finisher,
+                  ReturnToBoardSteps& board_return, StartStop& start_stop, OptionsFile& options,
+                  const std::vector<Form*>& side_windows);
 
   void Load() override;
   void Resize() override;
@@ -19,7 +33,16 @@ class MainWindowSteps : public MainWindowEvents {
   void Command10_Click();
 
  private:
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  Form3& form3_;
+  KeyboardPrimitives& keyboard_;
+  GlyphFinisher& finisher_;
+  ReturnToBoardSteps& board_return_;
+  StartStop& start_stop_;
+  OptionsFile& options_;
+  const std::vector<Form*>& side_windows_;
 };
 
 }  // namespace zembrin

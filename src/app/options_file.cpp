@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/program.h"
+#include "palette/palette_services.h"
 #include "platform/files.h"
+#include "platform/toolkit/failure.h"
+#include "shared/form1.h"
 
 namespace zembrin {
 
@@ -16,7 +18,8 @@ std::vector<std::string> Fields(const std::string& text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t bar = text.find('|', start);
-    fields.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    fields.push_back(
+        text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
     if (bar == std::string::npos) break;
     start = bar + 1;
   }
@@ -38,7 +41,7 @@ void OptionsFile::Read() {
   auto field = [&](std::size_t n) -> const std::string* {
     return n <= fields.size() ? &fields[n - 1] : nullptr;
   };
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   struct FKey {
     std::string& key;
     std::string& case_flag;
@@ -51,10 +54,8 @@ void OptionsFile::Read() {
     n += 2;
     if (fkey.key.empty()) continue;
     // Showing the assignment may fail; the assignment stays all the same.
-    if (p_.palette != nullptr) {
-      SkipFailure([&] { p_.palette->SmeniKartinka(fkey.key); });
-      SkipFailure([&] { p_.palette->ZapisNaznachen(fkey.key, fkey.case_flag, fkey.name); });
-    }
+    SkipFailure([&] { palette_.SmeniKartinka(fkey.key); });
+    SkipFailure([&] { palette_.ZapisNaznachen(fkey.key, fkey.case_flag, fkey.name); });
   }
   // "Round": ticked unless field 7 is a number other than 1.
   const std::string* round = field(7);
@@ -72,10 +73,9 @@ void OptionsFile::Read() {
 }
 
 std::string OptionsFile::Line() const {
-  const Form1& f = p_.form1;
+  const Form1& f = form1_;
   return f.F8Key + "|" + f.F8Case + "|" + f.F9Key + "|" + f.F9Case + "|" + f.F10Key + "|" +
-         f.F10Case + "|" + DecimalText(f.Check1.Value()) + "|" +
-         DecimalText(f.Gradusi.ListIndex());
+         f.F10Case + "|" + DecimalText(f.Check1.Value()) + "|" + DecimalText(f.Gradusi.ListIndex());
 }
 
 bool OptionsFile::Write() {

@@ -7,15 +7,16 @@
 
 namespace zembrin {
 
-class Program;
+class Form1;
+class PaletteServices;
 
 // Far above the one short line the file holds.
 constexpr std::size_t kMaxOptionsFileBytes = 1u << 20;
 
 class OptionsFile {
  public:
-  OptionsFile(Program& program, std::string folder)
-      : p_(program), folder_(std::move(folder)) {}
+  OptionsFile(Form1& form1, PaletteServices& palette, std::string folder)
+      : form1_(form1), palette_(palette), folder_(std::move(folder)) {}
 
   std::string Path() const { return folder_ + "/Options.txt"; }
   // Reads the file and applies it; a missing or unreadable file leaves the defaults (a file that
@@ -28,7 +29,8 @@ class OptionsFile {
   std::string Line() const;
 
  private:
-  Program& p_;
+  Form1& form1_;
+  PaletteServices& palette_;
   std::string folder_;
 };
 

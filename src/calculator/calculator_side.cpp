@@ -2,8 +2,15 @@
 
 #include <cstdlib>
 
-#include "app/program.h"
+#include "engine/cursor_readers.h"
+#include "engine/return_to_board.h"
+#include "engine/symbol_history.h"
+#include "platform/screen_capture.h"
 #include "platform/toolkit/failure.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/pressed_key_display.h"
+#include "shared/selection_overlay.h"
 
 namespace zembrin {
 
@@ -99,13 +106,21 @@ std::string ResultWritingForm(std::string s) {
   return s;
 }
 
-CalculatorSide::CalculatorSide(Program& program)
-    : calc(program.form1.Text1, program.form1.Gradusi, program.form1.Check1,
-           [this] { BoardToFront(); }),
-      Timer11(program.timers, "Timer11", 300),
-      Timer12(program.timers, "Timer12", kResultInterval),
-      p_(program) {
-  Form1& f = p_.form1;
+CalculatorSide::CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCapture& capture,
+                               Globals& g, Form1& form1, Form2& form2, Form3& form3,
+                               CursorReaders& cursor, ReturnToBoardSteps& board_return)
+    : calc(form1.Text1, form1.Gradusi, form1.Check1, [this] { BoardToFront(); }),
+      Timer11(timers, "Timer11", 300),
+      Timer12(timers, "Timer12", kResultInterval),
+      desktop_(desktop),
+      capture_(capture),
+      g_(g),
+      form1_(form1),
+      form2_(form2),
+      form3_(form3),
+      cursor_(cursor),
+      board_return_(board_return) {
+  Form1& f = form1_;
   calc.InitEvaluator();
   f.Check1.OnClick = [this] { Reevaluate(); };
   f.Gradusi.OnClick = [this] { Reevaluate(); };
@@ -113,26 +128,26 @@ CalculatorSide::CalculatorSide(Program& program)
   f.Text1.OnClick = [this] { BoardToFront(); };
   f.Text8.OnClick = [this] { BoardToFront(); };
   f.Text8.OnChange = [this] {
-    if (!p_.form1.Text8.Text().empty()) {
+    if (!form1_.Text8.Text().empty()) {
       ShowBar(true);
     } else {
       BoardToFront();
     }
   };
   f.Command17.OnClick = [this] {
-    p_.board_return.ReturnToBoard();
+    board_return_.ReturnToBoard();
     Timer12.SetEnabled(true);
   };
 }
 
 void CalculatorSide::CaptureSelection() {
-  p_.capture.ClearClipboard();
+  capture_.ClearClipboard();
   Picture picture;
-  if (p_.capture.CaptureArea(SelectionArea(), &picture)) p_.capture.SetClipboardPicture(picture);
+  if (capture_.CaptureArea(SelectionArea(), &picture)) capture_.SetClipboardPicture(picture);
 }
 
 ScreenRect CalculatorSide::SelectionArea() const {
-  const Form2& o = p_.form2;
+  const Form2& o = form2_;
   const auto px = [](int twips) {
     return static_cast<int>(RoundHalfToEven(static_cast<double>(twips) / kTwipsPerPixel));
   };
@@ -140,14 +155,14 @@ ScreenRect CalculatorSide::SelectionArea() const {
 }
 
 void CalculatorSide::BoardToFront() {
-  const WindowId board = p_.g.TargetWindow;
+  const WindowId board = g_.TargetWindow;
   if (board == 0) return;
-  p_.desktop.ActivateWindow(board);
-  p_.desktop.RaiseWindow(board);
+  desktop_.ActivateWindow(board);
+  desktop_.RaiseWindow(board);
 }
 
 void CalculatorSide::ShowBar(bool visible) {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   f.Text1.Visible = visible;
   f.Text8.Visible = visible;
   f.Command17.Visible = visible;
@@ -160,7 +175,7 @@ void CalculatorSide::ShowBar(bool visible) {
 // A change of "Round" or of the angle unit evaluates the last expression again. The result is
 // emptied first, so that a failed evaluation leaves no earlier result to show or to write.
 void CalculatorSide::Reevaluate() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   calc.Text12.SetText("");
   calc.RRavno2();
   f.Text8.SetText(calc.Text12.Text());
@@ -200,8 +215,8 @@ void CalculatorSide::MixedNumber() {
 }
 
 void CalculatorSide::SelectionToExpression() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   Text17.clear();
   Text18.clear();
   InFraction = 0;
@@ -216,7 +231,7 @@ void CalculatorSide::SelectionToExpression() {
   for (int i = 0; i <= kSelectableRecords; ++i) g.SelectedRecords[HistorySlot(i)] = 0;
   g.SelectedCount = 0;
 
-  p_.cursor.ReadPen();
+  cursor_.ReadPen();
   const int right = g.CurX - kRightEdgeInset;
   const int bottom = g.CurY;
   f.Text2.SetText("");
@@ -232,7 +247,7 @@ void CalculatorSide::SelectionToExpression() {
     }
     g.SelectedRecords[HistorySlot(g.SelectedCount)] = i;
     g.SelectedCount += 1;
-    recording += RecordingLine(p_, i);
+    recording += RecordingLine(g_, i);
     last_key = g.HistKey[k];
     last_case = g.HistCase[k];
     const SelectionPiece piece = PieceOf(g.HistKey[k], g.HistCase[k]);
@@ -277,10 +292,10 @@ void CalculatorSide::SelectionToExpression() {
     Timer12.SetInterval(kFirstResultInterval);
     Timer12.SetEnabled(true);
   }
-  p_.form2.Shape1.Width = 0;
-  p_.form2.Shape1.Height = 0;
-  if (p_.form3.Visible()) {
-    Form3& d = p_.form3;
+  form2_.Shape1.Width = 0;
+  form2_.Shape1.Height = 0;
+  if (form3_.Visible()) {
+    Form3& d = form3_;
     d.SetLabel7Caption(" right mouse button and move");
     d.SetWidth(d.Label7.Left + d.Label7.Width + 100);
   }
@@ -291,11 +306,11 @@ void CalculatorSide::SelectionToExpression() {
 }
 
 void CalculatorSide::Timer11_Timer() {
-  Form1& f = p_.form1;
-  p_.cursor.ReadCheck();
-  if (p_.g.CheckX != f.LastEndX || p_.g.CheckY != f.LastEndY) {
+  Form1& f = form1_;
+  cursor_.ReadCheck();
+  if (g_.CheckX != f.LastEndX || g_.CheckY != f.LastEndY) {
     f.Text8.SetText("");
-    p_.desktop.SetCursorPos(f.LastEndX, f.LastEndY);
+    desktop_.SetCursorPos(f.LastEndX, f.LastEndY);
   } else {
     calc.Text12.SetText("");
     calc.comp.SetText(f.Text1.Text());
@@ -310,11 +325,11 @@ void CalculatorSide::Timer11_Timer() {
 }
 
 void CalculatorSide::Timer12_Timer() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   Timer12.SetInterval(kResultInterval);
-  p_.cursor.ReadCheck();
-  if (p_.g.CheckX != f.LastEndX || p_.g.CheckY != f.LastEndY) {
-    p_.desktop.SetCursorPos(f.LastEndX, f.LastEndY);
+  cursor_.ReadCheck();
+  if (g_.CheckX != f.LastEndX || g_.CheckY != f.LastEndY) {
+    desktop_.SetCursorPos(f.LastEndX, f.LastEndY);
     return;
   }
   Timer12.SetEnabled(false);
@@ -322,12 +337,12 @@ void CalculatorSide::Timer12_Timer() {
 }
 
 void CalculatorSide::ZapisRezultatat() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   if (f.Text8.Text().empty()) return;
   const std::string s = ResultWritingForm(f.Text8.Text());
-  if (p_.form3.Visible()) {
-    p_.g.ActionRangeFirst = f.List1.ListIndex();
-    p_.g.ActionRangeEnd = f.List1.ListIndex() + static_cast<long long>(s.size()) + 1;
+  if (form3_.Visible()) {
+    g_.ActionRangeFirst = f.List1.ListIndex();
+    g_.ActionRangeEnd = f.List1.ListIndex() + static_cast<long long>(s.size()) + 1;
   }
   for (const char c : s) {
     f.QueueCount += 1;

@@ -14,7 +14,13 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Form1;
+class Form2;
+class Form3;
+class ReturnToBoardSteps;
+class ScreenCapture;
+struct Globals;
 
 // The expression text of one history record: its piece, and whether it is one of the pen moves
 // (numerator, denominator, Home, new line, back) that the reader passes over.
@@ -30,7 +36,9 @@ std::string ResultWritingForm(std::string s);
 
 class CalculatorSide : public SelectionReader {
  public:
-  explicit CalculatorSide(Program& program);
+  CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCapture& capture, Globals& g,
+                 Form1& form1, Form2& form2, Form3& form3, CursorReaders& cursor,
+                 ReturnToBoardSteps& board_return);
   CalculatorSide(const CalculatorSide&) = delete;
   CalculatorSide& operator=(const CalculatorSide&) = delete;
 
@@ -55,7 +63,14 @@ class CalculatorSide : public SelectionReader {
   void CloseFraction();
   void MixedNumber();
 
-  Program& p_;
+  Desktop& desktop_;
+  ScreenCapture& capture_;
+  Globals& g_;
+  Form1& form1_;
+  Form2& form2_;
+  Form3& form3_;
+  CursorReaders& cursor_;
+  ReturnToBoardSteps& board_return_;
   // Working state of one selection run.
   std::string Text17, Text18;
   int InFraction = 0;

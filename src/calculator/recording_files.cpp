@@ -1,6 +1,13 @@
 #include "calculator/recording_files.h"
 
-#include "app/program.h"
+#include "engine/clear_memory.h"
+#include "engine/copy_and_replay.h"
+#include "engine/start_stop.h"
+#include "engine/symbol_history.h"
+#include "platform/dialogs.h"
+#include "platform/toolkit/failure.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 
 namespace zembrin {
 
@@ -8,19 +15,26 @@ namespace {
 constexpr int kClearedEntries = 1000;  // entries 0 to 1000
 }  // namespace
 
-RecordingFiles::RecordingFiles(Program& program) : p_(program) {
-  p_.form1.Command15.OnClick = [this] { Command15_Click(); };
-  p_.form1.Command16.OnClick = [this] { Command16_Click(); };
+RecordingFiles::RecordingFiles(Dialogs& dialogs, Globals& g, Form1& form1, StartStop& start_stop,
+                               CopyAndReplay& replay, ClearMemory& clear_memory)
+    : dialogs_(dialogs),
+      g_(g),
+      form1_(form1),
+      start_stop_(start_stop),
+      replay_(replay),
+      clear_memory_(clear_memory) {
+  form1_.Command15.OnClick = [this] { Command15_Click(); };
+  form1_.Command16.OnClick = [this] { Command16_Click(); };
 }
 
 clsOpenSave* RecordingFiles::TheFileDialog() {
-  if (!FileDialog) FileDialog = std::make_unique<clsOpenSave>(p_.dialogs);
+  if (!FileDialog) FileDialog = std::make_unique<clsOpenSave>(dialogs_);
   return FileDialog.get();
 }
 
 void RecordingFiles::Command15_Click() {
-  Form1& f = p_.form1;
-  p_.start_stop.Command2_Click();
+  Form1& f = form1_;
+  start_stop_.Command2_Click();
   f.Command3.Visible = false;
   f.Command16.Visible = false;
   f.Changed();
@@ -33,23 +47,23 @@ void RecordingFiles::Command15_Click() {
       if (!failure) {
         f.Command15.Visible = false;
         f.Changed();
-        p_.dialogs.MessageBox("Вашето име за запис е: " + d->FileName, "rozerizi");
+        dialogs_.MessageBox("Вашето име за запис е: " + d->FileName, "rozerizi");
       } else {
-        p_.dialogs.MessageBox("The recording could not be saved to " + d->FileName + " (" +
-                                  *failure + "). A file of that name is left as it was.",
-                              "rozerizi");
+        dialogs_.MessageBox("The recording could not be saved to " + d->FileName + " (" + *failure +
+                                "). A file of that name is left as it was.",
+                            "rozerizi");
       }
     }
   }
   // Writing resumes fully, as "Start" does: no keys are captured while the watchers are off.
   f.Command3.Visible = true;
   f.Command16.Visible = true;
-  p_.start_stop.Command3_Click();
+  start_stop_.Command3_Click();
 }
 
 void RecordingFiles::Command16_Click() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   f.StoredIndex = 0;
   g.StoredStepping = 0;
   for (int i = 0; i <= kClearedEntries; ++i) {
@@ -61,7 +75,7 @@ void RecordingFiles::Command16_Click() {
     g.StoredMode[k] = "0";
     if (k < g.StoredRef.size()) g.StoredRef[k] = "0";
   }
-  p_.start_stop.Command2_Click();
+  start_stop_.Command2_Click();
   f.Command3.Visible = false;
   f.Command16.Visible = false;
   f.Changed();
@@ -74,19 +88,19 @@ void RecordingFiles::Command16_Click() {
     if (!d->FileName.empty()) {
       const FileContent content = ReadRegularFile(d->FileName, kMaxRecordingFileBytes);
       if (content.bytes) {
-        SkipFailure([&] { p_.clear_memory.Command14_Click(); });
+        SkipFailure([&] { clear_memory_.Command14_Click(); });
         f.Text2.SetText(*content.bytes);
-        p_.dialogs.MessageBox("Вие избрахте файл: : " + d->FileName, "Rozerizi");
-        SkipFailure([&] { p_.replay.StapkaNapred(); });
+        dialogs_.MessageBox("Вие избрахте файл: : " + d->FileName, "Rozerizi");
+        SkipFailure([&] { replay_.StapkaNapred(); });
       } else {
-        p_.dialogs.MessageBox(
-            "The file " + d->FileName + " could not be read (" + content.why + ").", "Rozerizi");
+        dialogs_.MessageBox("The file " + d->FileName + " could not be read (" + content.why + ").",
+                            "Rozerizi");
       }
     }
   }
   f.Command3.Visible = true;
   f.Command16.Visible = true;
-  p_.start_stop.Command3_Click();
+  start_stop_.Command3_Click();
 }
 
 }  // namespace zembrin

@@ -16,7 +16,12 @@
 
 namespace zembrin {
 
-class Program;
+class ClearMemory;
+class CopyAndReplay;
+class Dialogs;
+class Form1;
+class StartStop;
+struct Globals;
 
 // The largest recording file that is opened: far above any selection's recording (10001 lines of
 // some twenty bytes).
@@ -24,7 +29,8 @@ constexpr std::size_t kMaxRecordingFileBytes = 64u << 20;
 
 class RecordingFiles {
  public:
-  explicit RecordingFiles(Program& program);
+  RecordingFiles(Dialogs& dialogs, Globals& g, Form1& form1, StartStop& start_stop,
+                 CopyAndReplay& replay, ClearMemory& clear_memory);
 
   // The main window's one file dialog, made on first use.
   std::unique_ptr<clsOpenSave> FileDialog;
@@ -34,7 +40,12 @@ class RecordingFiles {
 
  private:
   clsOpenSave* TheFileDialog();
-  Program& p_;
+  Dialogs& dialogs_;
+  Globals& g_;
+  Form1& form1_;
+  StartStop& start_stop_;
+  CopyAndReplay& replay_;
+  ClearMemory& clear_memory_;
 };
 
 }  // namespace zembrin

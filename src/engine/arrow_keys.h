@@ -5,11 +5,17 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Desktop;
+class Form1;
+class Form3;
+class GlyphFinisher;
+struct Globals;
 
 class ArrowKeys {
  public:
-  explicit ArrowKeys(Program& program);
+  ArrowKeys(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, CursorReaders& cursor,
+            GlyphFinisher& finisher);
 
   // One step for the arrow key kakvo (37 left, 38 up, 39 right, 40 down).
   void za3740(int kakvo);
@@ -17,7 +23,12 @@ class ArrowKeys {
   void Timer16_Timer();
 
  private:
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  Form3& form3_;
+  CursorReaders& cursor_;
+  GlyphFinisher& finisher_;
 };
 
 }  // namespace zembrin

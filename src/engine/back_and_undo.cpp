@@ -1,7 +1,11 @@
 #include "engine/back_and_undo.h"
 
-#include "app/program.h"
+#include "engine/symbol_history.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
+#include "shared/keyboard_primitives.h"
 
 namespace zembrin {
 
@@ -9,33 +13,33 @@ void BackAndUndo::Nazad() { Back(false); }
 void BackAndUndo::Nazad1008() { Back(true); }
 
 BackAndUndo::Kind BackAndUndo::KindOf(int record) const {
-  const std::string& key = p_.g.HistKey[HistorySlot(record)];
+  const std::string& key = g_.HistKey[HistorySlot(record)];
   for (int code : {13, 32, 36, 45, 46}) {
     if (TextEquals(key, code)) return Kind::CursorOnly;
   }
   // Level toggles and alphabet switches leave nothing on the board.
-  if (p_.history.IsModeToggleRecord(record)) return Kind::DrewNothing;
+  if (history_.IsModeToggleRecord(record)) return Kind::DrewNothing;
   if (TextEquals(key, LatinModeCode) || TextEquals(key, CyrillicModeCode)) return Kind::DrewNothing;
   return Kind::DrewStrokes;
 }
 
 void BackAndUndo::SendCtrlZ() {
-  p_.keyboard.SendKeyDown(vk::kLControl);
-  p_.keyboard.SendKeyDown(vk::kZ);
-  p_.keyboard.SendKeyUp(vk::kZ);
-  p_.keyboard.SendKeyUp(vk::kLControl);
+  keyboard_.SendKeyDown(vk::kLControl);
+  keyboard_.SendKeyDown(vk::kZ);
+  keyboard_.SendKeyUp(vk::kZ);
+  keyboard_.SendKeyUp(vk::kLControl);
 }
 
 void BackAndUndo::Back(bool after_users_undo) {
-  Globals& g = p_.g;
-  Form1& f = p_.form1;
+  Globals& g = g_;
+  Form1& f = form1_;
   const int r = g.HistIndex - 1;
   const Kind kind = KindOf(r);  // an empty history fails here, before anything is done
   const auto last = HistorySlot(r);
   if (kind == Kind::CursorOnly) {
     g.CurX = ToInt16(g.HistPrevX[last]);
     g.CurY = ToInt16(g.HistPrevY[last]);
-    p_.desktop.SetCursorPos(g.CurX, g.CurY);
+    desktop_.SetCursorPos(g.CurX, g.CurY);
     g.BackWasMove = 1;
   } else if (kind == Kind::DrewStrokes) {
     const bool two = g.HistTwoStrokes[last] == 1;
@@ -52,7 +56,7 @@ void BackAndUndo::Back(bool after_users_undo) {
       f.Timer0.SetEnabled(true);
     }
   }
-  p_.history.NamaliMasivKordinati();
+  history_.NamaliMasivKordinati();
   f.Timer4.SetEnabled(true);
 }
 

@@ -4,11 +4,17 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+class KeyboardPrimitives;
+class SymbolHistory;
+struct Globals;
 
 class BackAndUndo {
  public:
-  explicit BackAndUndo(Program& program) : p_(program) {}
+  BackAndUndo(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
+              SymbolHistory& history)
+      : desktop_(desktop), g_(g), form1_(form1), keyboard_(keyboard), history_(history) {}
 
   void Nazad();
   void Nazad1008();
@@ -18,7 +24,11 @@ class BackAndUndo {
   Kind KindOf(int record) const;
   void SendCtrlZ();
   void Back(bool after_users_undo);
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  KeyboardPrimitives& keyboard_;
+  SymbolHistory& history_;
 };
 
 }  // namespace zembrin

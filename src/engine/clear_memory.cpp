@@ -1,6 +1,9 @@
 #include "engine/clear_memory.h"
 
-#include "app/program.h"
+#include "engine/return_to_board.h"
+#include "engine/symbol_history.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 
 namespace zembrin {
 
@@ -8,14 +11,16 @@ namespace {
 constexpr int kClearedRecords = 1000;  // entries 0 to 1000
 }  // namespace
 
-ClearMemory::ClearMemory(Program& program) : p_(program) {
-  p_.form1.Command14.OnClick = [this] { Command14_Click(); };
+ClearMemory::ClearMemory(Globals& g, Form1& form1, SymbolHistory& history,
+                         ReturnToBoardSteps& board_return)
+    : g_(g), form1_(form1), history_(history), board_return_(board_return) {
+  form1_.Command14.OnClick = [this] { Command14_Click(); };
 }
 
 void ClearMemory::Command14_Click() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
-  p_.board_return.ReturnToBoard();
+  Form1& f = form1_;
+  Globals& g = g_;
+  board_return_.ReturnToBoard();
   for (int i = kClearedRecords; i >= 0; --i) {
     const std::size_t k = HistorySlot(i);
     g.HistKey[k] = "0";
@@ -31,7 +36,7 @@ void ClearMemory::Command14_Click() {
   g.CopyRef.clear();
   g.StoredRef.clear();
   g.HistIndex = 0;
-  p_.history.HideFullWhenRoom();
+  history_.HideFullWhenRoom();
   f.List1.Clear();
   f.List2.Clear();
   f.WriterBusy = 0;

@@ -5,15 +5,21 @@
 
 namespace zembrin {
 
-class Program;
+class Form1;
+class ReturnToBoardSteps;
+class SymbolHistory;
+struct Globals;
 
 class ClearMemory {
  public:
-  explicit ClearMemory(Program& program);
+  ClearMemory(Globals& g, Form1& form1, SymbolHistory& history, ReturnToBoardSteps& board_return);
   void Command14_Click();
 
  private:
-  Program& p_;
+  Globals& g_;
+  Form1& form1_;
+  SymbolHistory& history_;
+  ReturnToBoardSteps& board_return_;
 };
 
 }  // namespace zembrin

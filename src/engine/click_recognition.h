@@ -7,21 +7,30 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Form1;
+class Form3;
+class KeyboardPrimitives;
+struct Globals;
 
 class ClickRecognition {
  public:
-  explicit ClickRecognition(Program& program);
+  ClickRecognition(Globals& g, Form1& form1, Form3& form3, KeyboardPrimitives& keyboard,
+                   CursorReaders& cursor);
 
-  void TimerM1_Timer();   // the sampler
-  void TextM1_Change();   // the recogniser
-  void TimerM2_Timer();   // the end of the click window
+  void TimerM1_Timer();  // the sampler
+  void TextM1_Change();  // the recogniser
+  void TimerM2_Timer();  // the end of the click window
   // The pen and the line start := the cursor.
   void ZapomniKordinati();
 
  private:
   void FitAndPlaceDisplay();
-  Program& p_;
+  Globals& g_;
+  Form1& form1_;
+  Form3& form3_;
+  KeyboardPrimitives& keyboard_;
+  CursorReaders& cursor_;
 };
 
 }  // namespace zembrin

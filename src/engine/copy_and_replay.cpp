@@ -4,7 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "engine/copy_position.h"
+#include "engine/cursor_readers.h"
+#include "engine/symbol_history.h"
+#include "platform/toolkit/failure.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/pressed_key_display.h"
 
 namespace zembrin {
 
@@ -42,24 +48,25 @@ std::int16_t CoordinateField(const std::string& text) {
 
 std::string TagCase(const std::string& case_flag) { return case_flag.empty() ? "0" : case_flag; }
 
-CopyAndReplay::CopyAndReplay(Program& program) : p_(program) {}
+CopyAndReplay::CopyAndReplay(Globals& g, Form1& form1, Form3& form3, CursorReaders& cursor)
+    : g_(g), form1_(form1), form3_(form3), cursor_(cursor) {}
 
 void CopyAndReplay::Timer9_Timer() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   f.Timer9.SetEnabled(false);
-  if (p_.form3.Visible()) {
+  if (form3_.Visible()) {
     g.ActionRangeFirst = f.List1.ListIndex();
     g.ActionIsF4 = 1;
   }
-  if (p_.form3.Visible()) g.ActionRangeEnd = f.List1.ListIndex() + g.SelectedCount + 1;
+  if (form3_.Visible()) g.ActionRangeEnd = f.List1.ListIndex() + g.SelectedCount + 1;
   for (int i = 0; i < g.SelectedCount; ++i) {
     f.CopyIndex = g.SelectedRecords[HistorySlot(i)];
     const std::size_t record = HistorySlot(f.CopyIndex);
     if (f.CopyFirst == 1) {
       // The copy keeps the selection's layout, its first record moved to the cursor.
       f.CopyFirst = 2;
-      p_.cursor.ReadPen();
+      cursor_.ReadPen();
       g.CopyOffsetY = g.CurY - g.HistY[record];
       g.CopyOffsetX = g.CurX - g.HistX[record];
     }
@@ -74,7 +81,7 @@ void CopyAndReplay::Timer9_Timer() {
 }
 
 void CopyAndReplay::StapkaNapred() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   f.StoredCount = 0;
   // The lines are read in place, and the recording text keeps what is left unread, also after a
   // line that fails: the time is linear in the text however many lines it holds.
@@ -93,8 +100,8 @@ void CopyAndReplay::StapkaNapred() {
 }
 
 void CopyAndReplay::ParseLines(const std::string& text, std::size_t& at) {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   const std::string_view all(text);
   for (int n = 0; n < kMaxRecordingLines; ++n) {
     if (all.size() - at < 6) return;

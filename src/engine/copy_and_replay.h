@@ -8,11 +8,14 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Form1;
+class Form3;
+struct Globals;
 
 class CopyAndReplay {
  public:
-  explicit CopyAndReplay(Program& program);
+  CopyAndReplay(Globals& g, Form1& form1, Form3& form3, CursorReaders& cursor);
 
   void Timer9_Timer();
   // Consumes Text2 line by line (at most 1001 lines) into the stored entries. A line it cannot
@@ -22,7 +25,10 @@ class CopyAndReplay {
  private:
   // The lines of `text` from `at` on; `at` follows every line taken, also the one that fails.
   void ParseLines(const std::string& text, std::size_t& at);
-  Program& p_;
+  Globals& g_;
+  Form1& form1_;
+  Form3& form3_;
+  CursorReaders& cursor_;
 };
 
 // The case character of a tag: an empty case flag is written as "0", so that the tag still

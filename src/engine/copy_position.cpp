@@ -1,6 +1,9 @@
 #include "engine/copy_position.h"
 
-#include "app/program.h"
+#include "platform/desktop.h"
+#include "platform/toolkit/failure.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 
 namespace zembrin {
 
@@ -40,13 +43,13 @@ void SetTagAt(std::vector<std::string>& tags, int position, std::string tag) {
 }
 
 void CopyPosition::ObrabotkaList2() {
-  Globals& g = p_.g;
-  const int position = p_.form1.List1.ListIndex();
+  Globals& g = g_;
+  const int position = form1_.List1.ListIndex();
   if (g.StoredStepping == 1) {
     const std::optional<int> k = RecordRefIndex(TagAt(g.StoredRef, position));
     if (k) {
       const auto slot = static_cast<std::size_t>(*k);
-      p_.desktop.SetCursorPos(g.StoredX[slot], g.StoredY[slot]);
+      desktop_.SetCursorPos(g.StoredX[slot], g.StoredY[slot]);
     }
     g.StoredStepping = 0;
     return;
@@ -54,7 +57,7 @@ void CopyPosition::ObrabotkaList2() {
   const std::optional<int> k = RecordRefIndex(TagAt(g.CopyRef, position));
   if (k) {
     const auto slot = static_cast<std::size_t>(*k);
-    p_.desktop.SetCursorPos(g.HistX[slot] + g.CopyOffsetX, g.HistY[slot] + g.CopyOffsetY);
+    desktop_.SetCursorPos(g.HistX[slot] + g.CopyOffsetX, g.HistY[slot] + g.CopyOffsetY);
   }
 }
 

@@ -8,7 +8,9 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+struct Globals;
 
 // The tag of a record: "5", the record index in decimal, one character of case ("5120").
 std::string MakeRecordRef(int index, const std::string& case_flag);
@@ -24,13 +26,16 @@ void SetTagAt(std::vector<std::string>& tags, int position, std::string tag);
 
 class CopyPosition {
  public:
-  explicit CopyPosition(Program& program) : p_(program) {}
+  CopyPosition(Desktop& desktop, Globals& g, Form1& form1)
+      : desktop_(desktop), g_(g), form1_(form1) {}
 
   // Puts the cursor where the current item must start when it was queued by a copy or a replay.
   void ObrabotkaList2();
 
  private:
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
 };
 
 }  // namespace zembrin

@@ -1,33 +1,34 @@
 #include "engine/cursor_readers.h"
 
-#include "app/program.h"
+#include "platform/desktop.h"
+#include "shared/globals.h"
 
 namespace zembrin {
 
-void CursorReaders::Query() { p_.desktop.GetCursorPos(p_.g.CursorPoint); }
+void CursorReaders::Query() { desktop_.GetCursorPos(g_.CursorPoint); }
 
 void CursorReaders::ReadPen() {
   Query();
-  p_.g.CurX = ToInt16(p_.g.CursorPoint.x);
-  p_.g.CurY = ToInt16(p_.g.CursorPoint.y);
+  g_.CurX = ToInt16(g_.CursorPoint.x);
+  g_.CurY = ToInt16(g_.CursorPoint.y);
 }
 
 void CursorReaders::ReadCheck() {
   Query();
-  p_.g.CheckX = ToInt16(p_.g.CursorPoint.x);
-  p_.g.CheckY = ToInt16(p_.g.CursorPoint.y);
+  g_.CheckX = ToInt16(g_.CursorPoint.x);
+  g_.CheckY = ToInt16(g_.CursorPoint.y);
 }
 
 void CursorReaders::ReadHover() {
   Query();
-  p_.g.HoverX = ToInt16(p_.g.CursorPoint.x);
-  p_.g.HoverY = ToInt16(p_.g.CursorPoint.y);
+  g_.HoverX = ToInt16(g_.CursorPoint.x);
+  g_.HoverY = ToInt16(g_.CursorPoint.y);
 }
 
 void CursorReaders::MoveAndClick(int x, int y) {
-  p_.desktop.SetCursorPos(x, y);
-  p_.desktop.LeftButtonDown();
-  p_.desktop.LeftButtonUp();
+  desktop_.SetCursorPos(x, y);
+  desktop_.LeftButtonDown();
+  desktop_.LeftButtonUp();
 }
 
 }  // namespace zembrin

@@ -3,11 +3,12 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+struct Globals;
 
 class CursorReaders {
  public:
-  explicit CursorReaders(Program& program) : p_(program) {}
+  CursorReaders(Desktop& desktop, Globals& g) : desktop_(desktop), g_(g) {}
 
   // CurX, CurY := the cursor position.
   void ReadPen();
@@ -21,7 +22,8 @@ class CursorReaders {
  private:
   // Fills CursorPoint; a failed query leaves it as the last good one left it.
   void Query();
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
 };
 
 }  // namespace zembrin

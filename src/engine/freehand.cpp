@@ -2,8 +2,14 @@
 
 #include <cstdlib>
 
-#include "app/program.h"
+#include "engine/cursor_readers.h"
+#include "engine/key_scanner.h"
+#include "engine/symbol_history.h"
+#include "platform/toolkit/failure.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
+#include "shared/limits_dialog.h"
 
 namespace zembrin {
 
@@ -11,7 +17,15 @@ namespace {
 constexpr int kShortestStroke = 10;  // pixels; a stroke must go further in x or in y
 }  // namespace
 
-Freehand::Freehand(Program& program) : p_(program) {}
+Freehand::Freehand(Globals& g, Form1& form1, Form4& form4, Form5& form5, CursorReaders& cursor,
+                   SymbolHistory& history, KeyScanner& scanner)
+    : g_(g),
+      form1_(form1),
+      form4_(form4),
+      form5_(form5),
+      cursor_(cursor),
+      history_(history),
+      scanner_(scanner) {}
 
 bool Freehand::HoverInside(const Form& window) const {
   // Worked out in single precision, as the window's twips are turned into pixels.
@@ -19,35 +33,35 @@ bool Freehand::HoverInside(const Form& window) const {
   const float top = static_cast<float>(window.Top()) / kTwipsPerPixel;
   const float right = left + static_cast<float>(window.Width()) / kTwipsPerPixel;
   const float bottom = top + static_cast<float>(window.Height()) / kTwipsPerPixel;
-  const float x = p_.g.HoverX;
-  const float y = p_.g.HoverY;
+  const float x = g_.HoverX;
+  const float y = g_.HoverY;
   return left < x && x < right && top < y && y < bottom;
 }
 
 void Freehand::Timer8_Timer() {
-  Globals& g = p_.g;
-  p_.cursor.ReadHover();
-  if (HoverInside(p_.form1)) {
+  Globals& g = g_;
+  cursor_.ReadHover();
+  if (HoverInside(form1_)) {
     g.MouseOverOwnForm = 1;
     return;
   }
-  const bool over_integral = p_.form4.Visible() && HoverInside(p_.form4);
-  const bool over_sum = p_.form5.Visible() && HoverInside(p_.form5);
+  const bool over_integral = form4_.Visible() && HoverInside(form4_);
+  const bool over_sum = form5_.Visible() && HoverInside(form5_);
   g.MouseOverOwnForm = over_integral || over_sum ? 1 : 0;
 }
 
 void Freehand::Timer10_Timer() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   if (g.MouseOverOwnForm == 1) return;
-  if (TextEquals(f.Text5.Text(), 0) && p_.scanner.Gore(vk::kLButton) < 0 && f.WriterBusy == 0) {
-    p_.cursor.ReadPen();
+  if (TextEquals(f.Text5.Text(), 0) && scanner_.Gore(vk::kLButton) < 0 && f.WriterBusy == 0) {
+    cursor_.ReadPen();
     f.FreehandStartX = g.CurX;
     f.FreehandStartY = g.CurY;
     f.Text5.SetText("1");
   }
-  if (TextEquals(f.Text5.Text(), 1) && p_.scanner.Gore(vk::kLButton) >= 0) {
-    p_.cursor.ReadPen();
+  if (TextEquals(f.Text5.Text(), 1) && scanner_.Gore(vk::kLButton) >= 0) {
+    cursor_.ReadPen();
     if (std::abs(f.FreehandStartX - g.CurX) > kShortestStroke ||
         std::abs(f.FreehandStartY - g.CurY) > kShortestStroke) {
       PushHandStroke();
@@ -57,10 +71,10 @@ void Freehand::Timer10_Timer() {
 }
 
 void Freehand::PushHandStroke() {
-  Globals& g = p_.g;
+  Globals& g = g_;
   // With the history full the stroke is not recorded; the pen has followed it all the same.
   if (g.HistIndex < 0) return;
-  if (!SkipFailure([&] { p_.history.FailWhenFull(); })) return;
+  if (!SkipFailure([&] { history_.FailWhenFull(); })) return;
   const std::size_t i = HistorySlot(g.HistIndex);
   g.HistX[i] = g.CurX;
   g.HistY[i] = g.CurY;

@@ -7,12 +7,19 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Form1;
+class Form4;
+class Form5;
+class KeyScanner;
+class SymbolHistory;
+struct Globals;
 class Form;
 
 class Freehand {
  public:
-  explicit Freehand(Program& program);
+  Freehand(Globals& g, Form1& form1, Form4& form4, Form5& form5, CursorReaders& cursor,
+           SymbolHistory& history, KeyScanner& scanner);
 
   void Timer8_Timer();   // the hover watch
   void Timer10_Timer();  // the freehand recorder
@@ -21,7 +28,13 @@ class Freehand {
   // The cursor (HoverX, HoverY) lies strictly inside the window's outer bounds.
   bool HoverInside(const Form& window) const;
   void PushHandStroke();
-  Program& p_;
+  Globals& g_;
+  Form1& form1_;
+  Form4& form4_;
+  Form5& form5_;
+  CursorReaders& cursor_;
+  SymbolHistory& history_;
+  KeyScanner& scanner_;
 };
 
 }  // namespace zembrin

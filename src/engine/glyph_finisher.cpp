@@ -1,43 +1,49 @@
 #include "engine/glyph_finisher.h"
 
-#include "app/program.h"
+#include "engine/cursor_readers.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/limits_dialog.h"
 
 namespace zembrin {
 
-GlyphFinisher::GlyphFinisher(Program& program) : p_(program) {}
+GlyphFinisher::GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
+                             CursorReaders& cursor)
+    : desktop_(desktop), g_(g), form1_(form1), form4_(form4), form5_(form5), cursor_(cursor) {}
 
 void GlyphFinisher::BackToLine() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   if (f.ExponentMode == 1) {
     f.ExponentMode = 0;
-    p_.cursor.ReadPen();
+    cursor_.ReadPen();
     g.CurY = ToInt16(g.CurY + 13);
-    p_.desktop.SetCursorPos(g.CurX, g.CurY);
+    desktop_.SetCursorPos(g.CurX, g.CurY);
   }
   if (f.IndexMode == 1) {
     f.IndexMode = 0;
-    p_.cursor.ReadPen();
+    cursor_.ReadPen();
     g.CurY = ToInt16(g.CurY - 8);
-    p_.desktop.SetCursorPos(g.CurX, g.CurY);
+    desktop_.SetCursorPos(g.CurX, g.CurY);
   }
 }
 
 void GlyphFinisher::Timer4_Timer() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   f.Timer4.SetInterval(20);
   f.Timer4.SetEnabled(false);
   BackToLine();
-  if (g.PendingLimits == 1) p_.form4.Granici();
-  if (g.PendingLimits == 2) p_.form5.Granici();
+  if (g.PendingLimits == 1) form4_.Granici();
+  if (g.PendingLimits == 2) form5_.Granici();
   f.WriterBusy = 0;
   f.LastEndX = g.CurX;
   f.LastEndY = g.CurY;
 }
 
 void GlyphFinisher::StopPlayers() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   f.Timer2.SetEnabled(false);
   f.Timer3.SetEnabled(false);
   f.Timer5.SetEnabled(false);
@@ -47,11 +53,11 @@ void GlyphFinisher::StopPlayers() {
 }
 
 void GlyphFinisher::StopIzpalnenie() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   StopPlayers();
   BackToLine();
   f.WriterBusy = 0;
-  p_.desktop.LeftButtonUp();
+  desktop_.LeftButtonUp();
   f.QueueCount = f.List1.ListCount() - 1;
   f.List1.SetListIndex(f.List1.ListCount() - 1);
   f.List2.SetListIndex(f.List2.ListCount() - 1);
@@ -59,12 +65,12 @@ void GlyphFinisher::StopIzpalnenie() {
 
 void GlyphFinisher::ReleaseGlyph() {
   StopPlayers();
-  p_.desktop.ReleaseHeld();
+  desktop_.ReleaseHeld();
 }
 
 void GlyphFinisher::timerNovaDrob_Timer() {
-  p_.form1.timerNovaDrob.SetEnabled(false);
-  p_.form1.FractionOpen = 0;
+  form1_.timerNovaDrob.SetEnabled(false);
+  form1_.FractionOpen = 0;
 }
 
 }  // namespace zembrin

@@ -3,11 +3,17 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Desktop;
+class Form1;
+class Form4;
+class Form5;
+struct Globals;
 
 class GlyphFinisher {
  public:
-  explicit GlyphFinisher(Program& program);
+  GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
+                CursorReaders& cursor);
 
   // One tick after a glyph or a pen command: back onto the line, pending limits to the queue,
   // the writer free, and where the pen now stands noted.
@@ -25,7 +31,12 @@ class GlyphFinisher {
   void BackToLine();
   // The stroke players off and the stopped glyph's pending flags cleared.
   void StopPlayers();
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  Form4& form4_;
+  Form5& form5_;
+  CursorReaders& cursor_;
 };
 
 }  // namespace zembrin

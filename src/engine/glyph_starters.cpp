@@ -1,21 +1,59 @@
 #include "engine/glyph_starters.h"
 
-#include "app/program.h"
+#include "engine/copy_position.h"
+#include "engine/cursor_readers.h"
+#include "engine/symbol_history.h"
+#include "glyphs/glyph_library.h"
+#include "glyphs/glyph_loaders.h"
+#include "platform/toolkit/failure.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 
 namespace zembrin {
 
-void GlyphStarters::PusniTimerPisane() { Start(p_.form1.Timer3); }
-void GlyphStarters::PusniTimerRavno() { Start(p_.form1.Timer2); }
-void GlyphStarters::PusniTimerRavno2() { Start(p_.form1.Timer5); }
+void GlyphStarters::PusniTimerPisane() { Start(form1_.Timer3); }
+void GlyphStarters::PusniTimerRavno() { Start(form1_.Timer2); }
+void GlyphStarters::PusniTimerRavno2() { Start(form1_.Timer5); }
+
+void GlyphStarters::LoadGlyph11(int number) {
+  const GlyphTable& table = library_.At(number);
+  zembrin::LoadGlyph11(table.X(), table.Y(), g_.GlyphX, g_.GlyphY);
+  LoadedTable = number;
+}
+
+void GlyphStarters::LoadGlyph21(int number) {
+  const GlyphTable& table = library_.At(number);
+  zembrin::LoadGlyph21(table.X(), table.Y(), g_.GlyphX, g_.GlyphY);
+  LoadedTable = number;
+}
+
+void GlyphStarters::DrawGlyph(int number, GlyphStrokeMode mode) {
+  if (library_.At(number).length == 21) {
+    LoadGlyph21(number);
+  } else {
+    LoadGlyph11(number);
+  }
+  switch (mode) {
+    case GlyphStrokeMode::OneStroke:
+      PusniTimerPisane();
+      break;
+    case GlyphStrokeMode::TwoStroke:
+      PusniTimerRavno();
+      break;
+    case GlyphStrokeMode::LongTwoStroke:
+      PusniTimerRavno2();
+      break;
+  }
+}
 
 void GlyphStarters::Start(Timer& player) {
-  Form1& f = p_.form1;
-  p_.copy_position.ObrabotkaList2();
+  Form1& f = form1_;
+  copy_position_.ObrabotkaList2();
   f.WriterBusy = 1;
   try {
-    p_.cursor.ReadPen();
+    cursor_.ReadPen();
     player.SetInterval(50);
-    p_.history.UvelichiMasivKordinati();
+    history_.UvelichiMasivKordinati();
   } catch (const TickFailure&) {
     // A glyph that cannot start (the history full, say) is dropped, with the flags its writer
     // set for it, and writing goes on with the next item.

@@ -1,15 +1,28 @@
 #include "engine/key_release_queuer.h"
 
-#include "app/program.h"
+#include "engine/key_scanner.h"
+#include "engine/selection_seam.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
+#include "shared/keyboard_primitives.h"
+#include "shared/selection_overlay.h"
 
 namespace zembrin {
 
-KeyReleaseQueuer::KeyReleaseQueuer(Program& program) : p_(program) {}
+KeyReleaseQueuer::KeyReleaseQueuer(Globals& g, Form1& form1, Form2& form2,
+                                   KeyboardPrimitives& keyboard, KeyScanner& scanner,
+                                   SelectionReader& selection_reader)
+    : g_(g),
+      form1_(form1),
+      form2_(form2),
+      keyboard_(keyboard),
+      scanner_(scanner),
+      selection_reader_(selection_reader) {}
 
 void KeyReleaseQueuer::Timer00_Timer() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   f.Timer00.SetInterval(50);
   if (g.BigOperatorStage == 1) return;  // a limits dialog is open: the key waits
   if (g.BigOperatorStage == 2) {
@@ -19,8 +32,8 @@ void KeyReleaseQueuer::Timer00_Timer() {
     return;
   }
   if (f.PendingKey == 0) return;
-  const std::int16_t first = p_.scanner.Gore(f.PendingKey);
-  const std::int16_t second = p_.scanner.Gore(f.PendingKey);
+  const std::int16_t first = scanner_.Gore(f.PendingKey);
+  const std::int16_t second = scanner_.Gore(f.PendingKey);
   if (!(first == 1 || second == 0)) return;  // still down
   if (f.PendingKey == vk::kZ && f.SwallowZ == 1) {
     // The Z right after our own Ctrl+Z waits one tick more.
@@ -40,12 +53,12 @@ void KeyReleaseQueuer::Timer00_Timer() {
     }
     f.List1.AddItem(DecimalText(f.PendingKey));
     const bool shift_glow = f.Text7.Text() != "False";
-    f.List2.AddItem(!shift_glow && !p_.keyboard.CapsLockOn() ? "0" : "1");
+    f.List2.AddItem(!shift_glow && !keyboard_.CapsLockOn() ? "0" : "1");
   }
   if (f.PendingKey == vk::kRButton) {
     f.Timer18.SetEnabled(false);
-    p_.selection_reader.SelectionToExpression();
-    p_.form2.Close();
+    selection_reader_.SelectionToExpression();
+    form2_.Close();
   }
   f.PendingKey = 0;
 }

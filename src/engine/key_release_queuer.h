@@ -6,15 +6,26 @@
 
 namespace zembrin {
 
-class Program;
+class Form1;
+class Form2;
+class KeyScanner;
+class KeyboardPrimitives;
+class SelectionReader;
+struct Globals;
 
 class KeyReleaseQueuer {
  public:
-  explicit KeyReleaseQueuer(Program& program);
+  KeyReleaseQueuer(Globals& g, Form1& form1, Form2& form2, KeyboardPrimitives& keyboard,
+                   KeyScanner& scanner, SelectionReader& selection_reader);
   void Timer00_Timer();
 
  private:
-  Program& p_;
+  Globals& g_;
+  Form1& form1_;
+  Form2& form2_;
+  KeyboardPrimitives& keyboard_;
+  KeyScanner& scanner_;
+  SelectionReader& selection_reader_;
 };
 
 }  // namespace zembrin

@@ -1,6 +1,13 @@
 #include "engine/key_scanner.h"
 
-#include "app/program.h"
+#include "engine/arrow_keys.h"
+#include "engine/cursor_readers.h"
+#include "engine/modifier_watchers.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/keyboard_primitives.h"
+#include "shared/selection_overlay.h"
 
 namespace zembrin {
 
@@ -8,57 +15,67 @@ namespace {
 bool PressedSinceLastScan(std::int16_t state) { return (state & 1) != 0; }
 }  // namespace
 
-KeyScanner::KeyScanner(Program& program) : p_(program) {}
+KeyScanner::KeyScanner(Desktop& desktop, Globals& g, Form1& form1, Form2& form2,
+                       KeyboardPrimitives& keyboard, CursorReaders& cursor,
+                       ModifierWatchers& watchers, ArrowKeys& arrows)
+    : desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      form2_(form2),
+      keyboard_(keyboard),
+      cursor_(cursor),
+      watchers_(watchers),
+      arrows_(arrows) {}
 
 void KeyScanner::Timer0_Timer() {
-  p_.form1.Timer0.SetInterval(20);
+  form1_.Timer0.SetInterval(20);
   for (int k = 2; k <= 15; ++k) ZaForKey(k);
   for (int k = 18; k <= 159; ++k) ZaForKey(k);
   for (int k = 161; k <= 255; ++k) ZaForKey(k);
 }
 
 void KeyScanner::ZaForKey(int kakvo) {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   const int k = kakvo;
-  const std::int16_t state = p_.desktop.GetAsyncKeyState(k);
+  const std::int16_t state = desktop_.GetAsyncKeyState(k);
   if (state == 0) return;
   if (k == vk::kLControl) {
     // The desktop never shows the program's own keys, so this is the user's Ctrl. It acts once per
     // press: held, it is found again at every scan and does nothing more.
     if (!PressedSinceLastScan(state)) return;
     // A Ctrl+Z tapped between two ticks of the Ctrl watch is still the user's undo.
-    p_.watchers.CtrlFound();
+    watchers_.CtrlFound();
     // The finisher frees the writer, but never in the middle of a glyph: the glyph's own last
     // step runs it.
     if (!GlyphBeingPlayed()) f.Timer4.SetEnabled(true);
     return;
   }
-  if (k == vk::kSpace) p_.keyboard.SendKeyUp(vk::kSpace);
+  if (k == vk::kSpace) keyboard_.SendKeyUp(vk::kSpace);
   if (k == vk::kLShift || k == vk::kRShift) return;
   if (k == vk::kRButton) {
     OpenSelection();
     return;
   }
   if (k == vk::kLeft || k == vk::kUp || k == vk::kRight || k == vk::kDown) {
-    p_.arrows.za3740(k);
+    arrows_.za3740(k);
     return;
   }
   f.PendingKey = k;
 }
 
 bool KeyScanner::GlyphBeingPlayed() const {
-  const Form1& f = p_.form1;
+  const Form1& f = form1_;
   return f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled();
 }
 
-std::int16_t KeyScanner::Gore(int butona) { return p_.desktop.GetKeyState(butona); }
+std::int16_t KeyScanner::Gore(int butona) { return desktop_.GetKeyState(butona); }
 
 void KeyScanner::OpenSelection() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
-  Form2& overlay = p_.form2;
+  Form1& f = form1_;
+  Globals& g = g_;
+  Form2& overlay = form2_;
   if (overlay.Visible()) return;
-  p_.cursor.ReadPen();
+  cursor_.ReadPen();
   // The true twips position of the pen, whatever the size of the screen.
   f.SelectionLeftTwips = g.CurX * kTwipsPerPixel;
   f.SelectionTopTwips = g.CurY * kTwipsPerPixel;

@@ -9,11 +9,19 @@
 
 namespace zembrin {
 
-class Program;
+class ArrowKeys;
+class CursorReaders;
+class Desktop;
+class Form1;
+class Form2;
+class KeyboardPrimitives;
+class ModifierWatchers;
+struct Globals;
 
 class KeyScanner {
  public:
-  explicit KeyScanner(Program& program);
+  KeyScanner(Desktop& desktop, Globals& g, Form1& form1, Form2& form2, KeyboardPrimitives& keyboard,
+             CursorReaders& cursor, ModifierWatchers& watchers, ArrowKeys& arrows);
 
   // One scan: the codes 2 to 15, 18 to 159 and 161 to 255, ascending.
   void Timer0_Timer();
@@ -27,7 +35,14 @@ class KeyScanner {
   void OpenSelection();
   // A stroke player is drawing a glyph.
   bool GlyphBeingPlayed() const;
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  Form2& form2_;
+  KeyboardPrimitives& keyboard_;
+  CursorReaders& cursor_;
+  ModifierWatchers& watchers_;
+  ArrowKeys& arrows_;
 };
 
 }  // namespace zembrin

@@ -1,12 +1,16 @@
 #include "engine/modifier_watchers.h"
 
-#include "app/program.h"
+#include "engine/return_to_board.h"
+#include "shared/form1.h"
 #include "shared/item_codes.h"
+#include "shared/keyboard_primitives.h"
 
 namespace zembrin {
 
-ModifierWatchers::ModifierWatchers(Program& program) : p_(program) {
-  Form1& f = p_.form1;
+ModifierWatchers::ModifierWatchers(Form1& form1, KeyboardPrimitives& keyboard,
+                                   ReturnToBoardSteps& board_return)
+    : form1_(form1), keyboard_(keyboard), board_return_(board_return) {
+  Form1& f = form1_;
   f.Text7.OnChange = [this] { AlphabetToggle(); };
   f.Text9.OnChange = [this] { AlphabetToggle(); };
   f.Command60.OnClick = [this] { Command60_Click(); };
@@ -14,10 +18,10 @@ ModifierWatchers::ModifierWatchers(Program& program) : p_(program) {
 }
 
 void ModifierWatchers::Timer13_Timer() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   f.Timer13.SetInterval(20);
-  if (p_.keyboard.IsShiftDown()) {
-    f.Text7.SetText(p_.keyboard.IsShiftDown() ? "True" : "False");
+  if (keyboard_.IsShiftDown()) {
+    f.Text7.SetText(keyboard_.IsShiftDown() ? "True" : "False");
     // The afterglow counts its 250 ms from the last tick that found Shift down.
     f.Timer20.SetEnabled(false);
     f.Timer20.SetEnabled(true);
@@ -25,15 +29,15 @@ void ModifierWatchers::Timer13_Timer() {
 }
 
 void ModifierWatchers::Timer20_Timer() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   f.Timer20.SetEnabled(false);
   f.Text7.SetText("False");
 }
 
 void ModifierWatchers::Timer14_Timer() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   f.Timer14.SetInterval(20);
-  if (p_.keyboard.IsCtrlDown()) {
+  if (keyboard_.IsCtrlDown()) {
     f.CtrlHeld = 1;
     f.Text9.SetText("1");
     f.Timer14.SetInterval(250);
@@ -44,7 +48,7 @@ void ModifierWatchers::Timer14_Timer() {
 }
 
 void ModifierWatchers::CtrlFound() {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   if (!f.Timer14.Enabled()) return;  // stopped: the watch keeps its last state
   f.CtrlHeld = 1;
   f.Text9.SetText("1");
@@ -55,26 +59,26 @@ void ModifierWatchers::CtrlFound() {
 }
 
 void ModifierWatchers::QueueSwitch(int code) {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   f.List1.AddItem(DecimalText(code));
   f.List2.AddItem("0");
   f.QueueCount += 1;
 }
 
 void ModifierWatchers::AlphabetToggle() {
-  const Form1& f = p_.form1;
+  const Form1& f = form1_;
   if (f.Text9.Text() == "1" && f.Text7.Text() == "True") {
     QueueSwitch(f.AlphabetMode == 1 ? CyrillicModeCode : LatinModeCode);
   }
 }
 
 void ModifierWatchers::Command60_Click() {
-  p_.board_return.ReturnToBoard();
+  board_return_.ReturnToBoard();
   QueueSwitch(LatinModeCode);
 }
 
 void ModifierWatchers::Command61_Click() {
-  p_.board_return.ReturnToBoard();
+  board_return_.ReturnToBoard();
   QueueSwitch(CyrillicModeCode);
 }
 

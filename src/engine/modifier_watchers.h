@@ -6,11 +6,13 @@
 
 namespace zembrin {
 
-class Program;
+class Form1;
+class KeyboardPrimitives;
+class ReturnToBoardSteps;
 
 class ModifierWatchers {
  public:
-  explicit ModifierWatchers(Program& program);
+  ModifierWatchers(Form1& form1, KeyboardPrimitives& keyboard, ReturnToBoardSteps& board_return);
 
   void Timer13_Timer();  // the Shift watch
   void Timer20_Timer();  // the end of the Shift afterglow
@@ -25,7 +27,9 @@ class ModifierWatchers {
 
  private:
   void QueueSwitch(int code);
-  Program& p_;
+  Form1& form1_;
+  KeyboardPrimitives& keyboard_;
+  ReturnToBoardSteps& board_return_;
 };
 
 }  // namespace zembrin

@@ -1,14 +1,20 @@
 #include "engine/queue_dispatcher.h"
 
-#include "app/program.h"
+#include "engine/board_in_front.h"
+#include "engine/symbol_writer.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/pressed_key_display.h"
 
 namespace zembrin {
 
-QueueDispatcher::QueueDispatcher(Program& program) : p_(program) {}
+QueueDispatcher::QueueDispatcher(Globals& g, Form1& form1, Form3& form3, BoardInFront& board,
+                                 SymbolWriter*& writer)
+    : g_(g), form1_(form1), form3_(form3), board_(board), writer_(writer) {}
 
 void QueueDispatcher::Timer1_Timer() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   if (f.WriterBusy != 0 || f.QueueCount <= f.List1.ListIndex()) return;
   // A glyph never starts while another one is still being played or waits for its finisher.
   if (f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled() || f.Timer4.Enabled()) {
@@ -18,10 +24,10 @@ void QueueDispatcher::Timer1_Timer() {
   const int index = f.List1.ListIndex();
   if (index + 1 >= f.List1.ListCount()) return;
   // Nothing is taken while the board is not in front.
-  if (!p_.board_watch.WritingOnBoard()) return;
+  if (!board_.WritingOnBoard()) return;
   f.List1.SetListIndex(index + 1);
   f.List2.SetListIndex(f.List2.ListIndex() + 1);
-  Form3& display = p_.form3;
+  Form3& display = form3_;
   if (display.Visible()) {
     display.SetLeft(g.CurX * kTwipsPerPixel);
     display.SetTop(g.CurY * kTwipsPerPixel + 800);
@@ -30,11 +36,11 @@ void QueueDispatcher::Timer1_Timer() {
     display.Picture2.picture = f.Picture2.picture;
     display.ZapisNaznachen2();
   }
-  if (p_.writer == nullptr) return;
+  if (writer_ == nullptr) return;
   if (f.AlphabetMode == 1) {
-    p_.writer->WriteSymbolLatin();
+    writer_->WriteSymbolLatin();
   } else {
-    p_.writer->WriteSymbolCyrillic();
+    writer_->WriteSymbolCyrillic();
   }
 }
 

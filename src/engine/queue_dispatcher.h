@@ -4,15 +4,24 @@
 
 namespace zembrin {
 
-class Program;
+class BoardInFront;
+class Form1;
+class Form3;
+class SymbolWriter;
+struct Globals;
 
 class QueueDispatcher {
  public:
-  explicit QueueDispatcher(Program& program);
+  QueueDispatcher(Globals& g, Form1& form1, Form3& form3, BoardInFront& board,
+                  SymbolWriter*& writer);
   void Timer1_Timer();
 
  private:
-  Program& p_;
+  Globals& g_;
+  Form1& form1_;
+  Form3& form3_;
+  BoardInFront& board_;
+  SymbolWriter*& writer_;
 };
 
 }  // namespace zembrin

@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 
-#include "app/program.h"
+#include "engine/cursor_readers.h"
+#include "engine/symbol_history.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/selection_overlay.h"
 
 namespace zembrin {
 
@@ -11,30 +15,30 @@ constexpr int kSelectableRecords = 1000;  // entries 0 to 1000
 constexpr int kRightEdgeInset = 5;        // pixels left of the cursor
 }  // namespace
 
-SelectionSeam::SelectionSeam(Program& program) : p_(program) {}
+SelectionSeam::SelectionSeam(Globals& g, Form1& form1, Form2& form2, CursorReaders& cursor)
+    : g_(g), form1_(form1), form2_(form2), cursor_(cursor) {}
 
 void SelectionSeam::Timer18_Timer() {
-  const Form1& f = p_.form1;
-  const Globals& g = p_.g;
-  p_.cursor.ReadPen();
+  const Form1& f = form1_;
+  const Globals& g = g_;
+  cursor_.ReadPen();
   // The corner stays; a cursor left of or above it gives the mirrored size.
-  p_.form2.SetWidth(std::abs(g.CurX * kTwipsPerPixel - f.SelectionLeftTwips));
-  p_.form2.SetHeight(std::abs(g.CurY * kTwipsPerPixel - f.SelectionTopTwips));
+  form2_.SetWidth(std::abs(g.CurX * kTwipsPerPixel - f.SelectionLeftTwips));
+  form2_.SetHeight(std::abs(g.CurY * kTwipsPerPixel - f.SelectionTopTwips));
 }
 
-std::string RecordingLine(const Program& program, int i) {
-  const Globals& g = program.g;
+std::string RecordingLine(const Globals& g, int i) {
   const std::size_t k = HistorySlot(i);
   return g.HistKey[k] + "|" + DecimalText(g.HistX[k]) + "|" + DecimalText(g.HistY[k]) + "|" +
          g.HistCase[k] + "|" + DecimalText(g.HistMode[k]) + "\r\n";
 }
 
 void SelectionSeam::ReadSelectedRecords() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   for (int i = 0; i <= kSelectableRecords; ++i) g.SelectedRecords[HistorySlot(i)] = 0;
   g.SelectedCount = 0;
-  p_.cursor.ReadPen();
+  cursor_.ReadPen();
   const int right = g.CurX - kRightEdgeInset;
   const int bottom = g.CurY;
   std::string lines;
@@ -45,12 +49,12 @@ void SelectionSeam::ReadSelectedRecords() {
     if (x > f.SelectionLeft && y > f.SelectionTop && y < bottom && x < right && y != 0 && x != 0) {
       g.SelectedRecords[HistorySlot(g.SelectedCount)] = i;
       g.SelectedCount += 1;
-      lines += RecordingLine(p_, i);
+      lines += RecordingLine(g_, i);
     }
   }
   f.Text2.SetText(lines);
-  p_.form2.Shape1.Width = 0;
-  p_.form2.Shape1.Height = 0;
+  form2_.Shape1.Width = 0;
+  form2_.Shape1.Height = 0;
 }
 
 }  // namespace zembrin

@@ -9,7 +9,10 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Form1;
+class Form2;
+struct Globals;
 
 // What the key release queuer runs when the right button is released, while the overlay is still
 // open: the selection is read into an expression.
@@ -21,7 +24,7 @@ class SelectionReader {
 
 class SelectionSeam {
  public:
-  explicit SelectionSeam(Program& program);
+  SelectionSeam(Globals& g, Form1& form1, Form2& form2, CursorReaders& cursor);
 
   void Timer18_Timer();
   // The pen := the cursor, the far corner (its x less 5); every history entry 0 to 1000 with a
@@ -30,10 +33,13 @@ class SelectionSeam {
   void ReadSelectedRecords();
 
  private:
-  Program& p_;
+  Globals& g_;
+  Form1& form1_;
+  Form2& form2_;
+  CursorReaders& cursor_;
 };
 
 // The recording line of history record i: key|x|y|case|mode and CR LF.
-std::string RecordingLine(const Program& program, int i);
+std::string RecordingLine(const Globals& g, int i);
 
 }  // namespace zembrin

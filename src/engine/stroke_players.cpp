@@ -1,6 +1,11 @@
 #include "engine/stroke_players.h"
 
-#include "app/program.h"
+#include "engine/board_in_front.h"
+#include "engine/cursor_readers.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/keyboard_primitives.h"
 
 namespace zembrin {
 
@@ -10,33 +15,41 @@ constexpr int kSlowOneStroke = 300;
 constexpr int kSlowTwoStroke = 400;
 }  // namespace
 
-StrokePlayers::StrokePlayers(Program& program) : p_(program) {}
+StrokePlayers::StrokePlayers(Desktop& desktop, Globals& g, Form1& form1,
+                             KeyboardPrimitives& keyboard, CursorReaders& cursor,
+                             BoardInFront& board)
+    : desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      keyboard_(keyboard),
+      cursor_(cursor),
+      board_(board) {}
 
 void StrokePlayers::AddStep(int q) {
-  Globals& g = p_.g;
+  Globals& g = g_;
   const auto i = static_cast<std::size_t>(q);
   g.CurX = AddHalfStep(g.CurX, g.GlyphX.at(i));
   g.CurY = AddHalfStep(g.CurY, g.GlyphY.at(i));
 }
 
-void StrokePlayers::CursorToPen() { p_.desktop.SetCursorPos(p_.g.CurX, p_.g.CurY); }
+void StrokePlayers::CursorToPen() { desktop_.SetCursorPos(g_.CurX, g_.CurY); }
 
 void StrokePlayers::Press(Timer& player, int slow_interval) {
-  p_.desktop.LeftButtonDown();
-  player.SetInterval(p_.form1.Option1.Value() ? slow_interval : kStepInterval);
+  desktop_.LeftButtonDown();
+  player.SetInterval(form1_.Option1.Value() ? slow_interval : kStepInterval);
 }
 
 void StrokePlayers::Finish(Timer& player, int q) {
   player.SetEnabled(false);
   AddStep(q);
-  p_.desktop.LeftButtonUp();
-  p_.form1.Timer4.SetEnabled(true);
+  desktop_.LeftButtonUp();
+  form1_.Timer4.SetEnabled(true);
 }
 
 void StrokePlayers::Timer3_Timer() {
-  Form1& f = p_.form1;
-  if (!p_.board_watch.WritingOnBoard()) return;
-  if (p_.keyboard.IsShiftDown()) return;
+  Form1& f = form1_;
+  if (!board_.WritingOnBoard()) return;
+  if (keyboard_.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {
     AddStep(0);
@@ -51,8 +64,8 @@ void StrokePlayers::Timer3_Timer() {
     if (f.RootPending == 1) {
       // The first glyph after a normal-size root fixes the remembered point and the fraction
       // origin where the next symbol starts.
-      f.MarkX = f.FractionX = p_.g.CurX;
-      f.MarkY = f.FractionY = p_.g.CurY;
+      f.MarkX = f.FractionX = g_.CurX;
+      f.MarkY = f.FractionY = g_.CurY;
       f.RootPending = 0;
     }
     CursorToPen();
@@ -61,9 +74,9 @@ void StrokePlayers::Timer3_Timer() {
 }
 
 void StrokePlayers::Timer2_Timer() {
-  Form1& f = p_.form1;
-  if (!p_.board_watch.WritingOnBoard()) return;
-  if (p_.keyboard.IsShiftDown()) return;
+  Form1& f = form1_;
+  if (!board_.WritingOnBoard()) return;
+  if (keyboard_.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {
     AddStep(0);
@@ -72,12 +85,12 @@ void StrokePlayers::Timer2_Timer() {
     Press(f.Timer2, kSlowTwoStroke);
   } else if (q == 4) {
     AddStep(q);
-    if (f.OneStrokeBar == 0) p_.desktop.LeftButtonUp();
+    if (f.OneStrokeBar == 0) desktop_.LeftButtonUp();
     CursorToPen();
   } else if (q == 6) {
     if (f.FractionOpen == 1 && f.OneStrokeBar == 1) f.RememberEnd2 = 1;
     if (f.OneStrokeBar == 0) {
-      p_.desktop.LeftButtonDown();
+      desktop_.LeftButtonDown();
     } else {
       f.OneStrokeBar = 0;
     }
@@ -89,8 +102,8 @@ void StrokePlayers::Timer2_Timer() {
   } else if (q == 9) {
     Finish(f.Timer2, q);
     if (f.RememberEnd2 == 1) {
-      f.MarkX = p_.g.CurX;
-      f.MarkY = p_.g.CurY;
+      f.MarkX = g_.CurX;
+      f.MarkY = g_.CurY;
       f.RememberEnd2 = 0;
     }
     CursorToPen();
@@ -99,9 +112,9 @@ void StrokePlayers::Timer2_Timer() {
 }
 
 void StrokePlayers::Timer5_Timer() {
-  Form1& f = p_.form1;
-  if (!p_.board_watch.WritingOnBoard()) return;
-  if (p_.keyboard.IsShiftDown()) return;
+  Form1& f = form1_;
+  if (!board_.WritingOnBoard()) return;
+  if (keyboard_.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {
     AddStep(0);
@@ -111,10 +124,10 @@ void StrokePlayers::Timer5_Timer() {
   } else if (q == 10) {
     // The first stroke ends; the move to the second stroke's start is made with the button up,
     // and the button goes down there.
-    p_.desktop.LeftButtonUp();
+    desktop_.LeftButtonUp();
     AddStep(q);
     CursorToPen();
-    p_.desktop.LeftButtonDown();
+    desktop_.LeftButtonDown();
   } else if (q >= 1 && q <= 18) {
     AddStep(q);
     CursorToPen();
@@ -127,12 +140,12 @@ void StrokePlayers::Timer5_Timer() {
 }
 
 void StrokePlayers::Ednakvo() {
-  Form1& f = p_.form1;
-  const Globals& g = p_.g;
+  Form1& f = form1_;
+  const Globals& g = g_;
   for (int i = 0; i < 3; ++i) {
     const int s = f.StrokeStep;
     if (s > 2 && s < 19 && s != 10) {
-      p_.cursor.ReadPen();
+      cursor_.ReadPen();
       const auto next = static_cast<std::size_t>(s + 1);
       if (g.GlyphX[next] == 0 && g.GlyphY[next] == 0) f.StrokeStep = s + 1;
     }

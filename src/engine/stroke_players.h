@@ -5,12 +5,18 @@
 
 namespace zembrin {
 
-class Program;
+class BoardInFront;
+class CursorReaders;
+class Desktop;
+class Form1;
+class KeyboardPrimitives;
+struct Globals;
 class Timer;
 
 class StrokePlayers {
  public:
-  explicit StrokePlayers(Program& program);
+  StrokePlayers(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
+                CursorReaders& cursor, BoardInFront& board);
 
   void Timer3_Timer();  // one stroke, steps 1 to 8
   void Timer2_Timer();  // two strokes: steps 1 to 3 and 6 to 8
@@ -25,7 +31,12 @@ class StrokePlayers {
   void Press(Timer& player, int slow_interval);
   // The last step of every player; returns after the button is up and the finisher is on.
   void Finish(Timer& player, int q);
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  KeyboardPrimitives& keyboard_;
+  CursorReaders& cursor_;
+  BoardInFront& board_;
 };
 
 }  // namespace zembrin

@@ -1,6 +1,9 @@
 #include "engine/symbol_history.h"
 
-#include "app/program.h"
+#include "platform/desktop.h"
+#include "platform/toolkit/failure.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 
 namespace zembrin {
 
@@ -10,8 +13,8 @@ std::size_t HistorySlot(int i) {
 }
 
 void SymbolHistory::FailWhenFull() {
-  if (p_.g.HistIndex <= kHistoryLast) return;
-  Form1& f = p_.form1;
+  if (g_.HistIndex <= kHistoryLast) return;
+  Form1& f = form1_;
   if (!f.LabelMemoryFull.Visible) {
     f.LabelMemoryFull.Visible = true;
     f.Changed();
@@ -20,16 +23,16 @@ void SymbolHistory::FailWhenFull() {
 }
 
 void SymbolHistory::HideFullWhenRoom() {
-  Form1& f = p_.form1;
-  if (f.LabelMemoryFull.Visible && p_.g.HistIndex <= kHistoryLast) {
+  Form1& f = form1_;
+  if (f.LabelMemoryFull.Visible && g_.HistIndex <= kHistoryLast) {
     f.LabelMemoryFull.Visible = false;
     f.Changed();
   }
 }
 
 void SymbolHistory::UvelichiMasivKordinati() {
-  Globals& g = p_.g;
-  Form1& f = p_.form1;
+  Globals& g = g_;
+  Form1& f = form1_;
   FailWhenFull();
   const std::size_t i = HistorySlot(g.HistIndex);
   g.HistX[i] = g.CurX;
@@ -45,13 +48,13 @@ void SymbolHistory::UvelichiMasivKordinati() {
 }
 
 bool SymbolHistory::IsModeToggleRecord(int i) const {
-  const Globals& g = p_.g;
+  const Globals& g = g_;
   const std::size_t k = HistorySlot(i);
   const std::string& key = g.HistKey[k];
   if (TextEquals(key, 27)) return true;
   const bool lower = TextEquals(g.HistCase[k], 0);
-  if (TextEquals(key, 192) && lower && p_.form1.AlphabetMode == 1) return true;
-  if (TextEquals(key, 19) && lower && p_.form1.AlphabetMode == 0) return true;
+  if (TextEquals(key, 192) && lower && form1_.AlphabetMode == 1) return true;
+  if (TextEquals(key, 19) && lower && form1_.AlphabetMode == 0) return true;
   return false;
 }
 
@@ -59,14 +62,14 @@ void SymbolHistory::NamaliMasivKordinati() {
   try {
     Pop();
   } catch (const TickFailure&) {
-    p_.g.BackWasMove = 0;
+    g_.BackWasMove = 0;
   }
   HideFullWhenRoom();
 }
 
 void SymbolHistory::Pop() {
-  Globals& g = p_.g;
-  Form1& f = p_.form1;
+  Globals& g = g_;
+  Form1& f = form1_;
   if (g.BackWasMove == 1) {
     g.HistIndex -= 1;
     g.BackWasMove = 0;
@@ -82,7 +85,7 @@ void SymbolHistory::Pop() {
   g.HistKey[last] = "0";
   g.HistCase[last] = "0";
   g.HistIndex = n;
-  p_.desktop.SetCursorPos(g.CurX, g.CurY);
+  desktop_.SetCursorPos(g.CurX, g.CurY);
   if (n == 0) {
     g.BackWasMove = 0;
     return;

@@ -6,11 +6,14 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+struct Globals;
 
 class SymbolHistory {
  public:
-  explicit SymbolHistory(Program& program) : p_(program) {}
+  SymbolHistory(Desktop& desktop, Globals& g, Form1& form1)
+      : desktop_(desktop), g_(g), form1_(form1) {}
 
   // Appends the record of the item now being written at HistIndex. A full history (HistIndex
   // 10001) stores nothing and fails.
@@ -30,7 +33,9 @@ class SymbolHistory {
 
  private:
   void Pop();
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
 };
 
 // Checks a history index against 0..10000 (TickFailure outside).

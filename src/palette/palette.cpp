@@ -1,8 +1,16 @@
 #include "palette/palette.h"
 
-#include "app/program.h"
-#include "palette/key_tables.h"
-#include "palette/palette_pictures.h"
+#include "engine/return_to_board.h"
+#include "glyphs/glyph_library.h"
+#include "palette/stopwatch.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/key_tables.h"
+#include "shared/limits_dialog.h"
+#include "shared/palette_pictures.h"
+#include "shared/pressed_key_display.h"
 
 namespace zembrin {
 
@@ -22,11 +30,23 @@ Slot SlotOf(PaletteControls& c, const std::string& name) {
 
 }  // namespace
 
-Palette::Palette(Program& program) : p_(program) {
-  PaletteControls& c = p_.form1.Palette;
+Palette::Palette(Desktop& desktop, Dialogs& dialogs, const GlyphLibrary& library, Globals& g,
+                 Form1& form1, Form3& form3, Form4& form4, Form5& form5, Form6& form6,
+                 ReturnToBoardSteps& board_return)
+    : desktop_(desktop),
+      dialogs_(dialogs),
+      library_(library),
+      g_(g),
+      form1_(form1),
+      form3_(form3),
+      form4_(form4),
+      form5_(form5),
+      form6_(form6),
+      board_return_(board_return) {
+  PaletteControls& c = form1_.Palette;
   for (std::size_t i = 0; i < kPaletteEntries.size(); ++i) {
     const PaletteEntry& e = kPaletteEntries[i];
-    c.buttons[i].picture = PalettePicture(p_.library, e.code, e.width, e.height);
+    c.buttons[i].picture = PalettePicture(library_, e.code, e.width, e.height);
     if (e.code == 1057) {
       c.buttons[i].OnClick = [this] { Command58_Click(); };
     } else if (e.code == 1058) {
@@ -40,34 +60,32 @@ Palette::Palette(Program& program) : p_(program) {
   c.Command34.OnClick = [this] { Command34_Click(); };
   c.Command38.OnClick = [this] { Command38_Click(); };
   c.Command62.OnClick = [this] { Command62_Click(); };
-  p_.form3.Attach(p_);
-  p_.form6.Attach(p_);
 }
 
-void Palette::ShowMessage(const std::string& text) { p_.dialogs.MessageBox(text, "Zembrin"); }
+void Palette::ShowMessage(const std::string& text) { dialogs_.MessageBox(text, "Zembrin"); }
 
 void Palette::SymbolClick(std::size_t index) {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   const PaletteEntry& e = kPaletteEntries[index];
   g.PaletteCode = e.code;
   // The pi button takes its picture before it moves the cursor; the order shows nowhere else.
   if (e.code == 1013) f.Picture2.picture = f.Palette.buttons[index].picture;
-  p_.desktop.SetCursorPos(g.CurX, g.CurY);
+  desktop_.SetCursorPos(g.CurX, g.CurY);
   f.Timer6.SetEnabled(true);
   f.Picture2.picture = f.Palette.buttons[index].picture;
 }
 
 void Palette::OpenLimits(bool integral) {
-  Globals& g = p_.g;
-  p_.form1.WriterBusy = 1;
+  Globals& g = g_;
+  form1_.WriterBusy = 1;
   g.BigOperatorStage = 1;
   g.AnchorX = g.CurX;
   g.AnchorY = g.CurY;
   if (integral) {
-    p_.form4.ShowForSubmit();
+    form4_.ShowForSubmit();
   } else {
-    p_.form5.ShowForSubmit();
+    form5_.ShowForSubmit();
   }
 }
 
@@ -77,19 +95,19 @@ void Palette::Command59_Click() { OpenLimits(false); }
 void Palette::SmeniKartinka(const std::string& koibuton) {
   const std::optional<double> code = DecimalValue(koibuton);
   if (!code) return;
-  PaletteControls& c = p_.form1.Palette;
+  PaletteControls& c = form1_.Palette;
   for (std::size_t i = 0; i < kPaletteEntries.size(); ++i) {
-    if (kPaletteEntries[i].code == *code) p_.form1.Picture2.picture = c.buttons[i].picture;
+    if (kPaletteEntries[i].code == *code) form1_.Picture2.picture = c.buttons[i].picture;
   }
 }
 
 void Palette::ZapisNaznachen(const std::string& koe, const std::string& kol,
                              const std::string& koiB) {
-  const Slot slot = SlotOf(p_.form1.Palette, koiB);
+  const Slot slot = SlotOf(form1_.Palette, koiB);
   if (slot.label == nullptr) return;
   const std::optional<std::string> name = FKeyName(koe, kol);
   if (!name) {
-    slot.image->picture = p_.form1.Picture2.picture;
+    slot.image->picture = form1_.Picture2.picture;
     slot.image->visible = true;
     slot.label->Visible = false;
   } else {
@@ -98,20 +116,20 @@ void Palette::ZapisNaznachen(const std::string& koe, const std::string& kol,
     if (!name->empty()) slot.label->Caption = *name;
     slot.label->Visible = !name->empty();
   }
-  p_.form1.Changed();
+  form1_.Changed();
 }
 
 void Palette::ShowBigOperatorPicture(const std::string& code, const char* slot) {
-  PaletteControls& c = p_.form1.Palette;
+  PaletteControls& c = form1_.Palette;
   const Slot s = SlotOf(c, slot);
   if (code == "1057") s.image->picture = c.ByCode(1057)->picture;
   if (code == "1058") s.image->picture = c.ByCode(1058)->picture;
-  p_.form1.Changed();
+  form1_.Changed();
 }
 
 void Palette::Timer17_Timer() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   f.Timer17.SetEnabled(false);
   if (g.BigOperatorKind == 1 || g.BigOperatorKind == 2) {
     f.F8Key = g.BigOperatorKind == 1 ? "1057" : "1058";
@@ -136,14 +154,14 @@ void Palette::Timer17_Timer() {
 }
 
 void Palette::Command32_Click() {
-  p_.board_return.ReturnToBoard();
+  board_return_.ReturnToBoard();
   ShowMessage(" In F8, only the last used symbol, click on ->F9 or ->F10");
 }
 
 void Palette::AssignFromQueue(std::string& key, std::string& case_flag, const char* slot) {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
-  p_.board_return.ReturnToBoard();
+  Form1& f = form1_;
+  Globals& g = g_;
+  board_return_.ReturnToBoard();
   const std::string code = f.List1.Current();
   if (f.List1.ListCount() == 0 || code.empty()) {
     ShowMessage("Click on a symbol or key on the keyboard and then this button.");
@@ -156,27 +174,27 @@ void Palette::AssignFromQueue(std::string& key, std::string& case_flag, const ch
   if (TextEquals(key, 1062)) key = "1058", case_flag = "0";
   ZapisNaznachen(key, case_flag, slot);
   ShowBigOperatorPicture(key, slot);
-  p_.desktop.SetCursorPos(g.CurX, g.CurY);
+  desktop_.SetCursorPos(g.CurX, g.CurY);
   if (g.TargetWindow != 0) {
-    p_.desktop.ActivateWindow(g.TargetWindow);
-    p_.desktop.RaiseWindow(g.TargetWindow);
+    desktop_.ActivateWindow(g.TargetWindow);
+    desktop_.RaiseWindow(g.TargetWindow);
   }
 }
 
-void Palette::Command33_Click() { AssignFromQueue(p_.form1.F9Key, p_.form1.F9Case, "F9"); }
-void Palette::Command34_Click() { AssignFromQueue(p_.form1.F10Key, p_.form1.F10Case, "F10"); }
+void Palette::Command33_Click() { AssignFromQueue(form1_.F9Key, form1_.F9Case, "F9"); }
+void Palette::Command34_Click() { AssignFromQueue(form1_.F10Key, form1_.F10Case, "F10"); }
 
 void Palette::Command38_Click() {
-  p_.form1.PressedDisplayOn = 1;
-  p_.form3.Show();
+  form1_.PressedDisplayOn = 1;
+  form3_.Show();
 }
 
 void Palette::Command62_Click() {
-  Globals& g = p_.g;
+  Globals& g = g_;
   g.AnchorX = g.CurX;
   g.AnchorY = g.CurY;
-  p_.form6.Show();
-  p_.board_return.ReturnToBoard();
+  form6_.Show();
+  board_return_.ReturnToBoard();
 }
 
 }  // namespace zembrin

@@ -10,12 +10,22 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Dialogs;
+class Form1;
+class Form3;
+class Form4;
+class Form5;
+class Form6;
+class GlyphLibrary;
+class ReturnToBoardSteps;
+struct Globals;
 class Button;
 
 class Palette : public PaletteServices {
  public:
-  explicit Palette(Program& program);
+  Palette(Desktop& desktop, Dialogs& dialogs, const GlyphLibrary& library, Globals& g, Form1& form1,
+          Form3& form3, Form4& form4, Form5& form5, Form6& form6, ReturnToBoardSteps& board_return);
 
   void SmeniKartinka(const std::string& koibuton) override;
   void ZapisNaznachen(const std::string& koe, const std::string& kol,
@@ -39,7 +49,16 @@ class Palette : public PaletteServices {
   void OpenLimits(bool integral);
   // For 1057 and 1058 the slot shows the picture of the limits button, else nothing changes.
   void ShowBigOperatorPicture(const std::string& code, const char* slot);
-  Program& p_;
+  Desktop& desktop_;
+  Dialogs& dialogs_;
+  const GlyphLibrary& library_;
+  Globals& g_;
+  Form1& form1_;
+  Form3& form3_;
+  Form4& form4_;
+  Form5& form5_;
+  Form6& form6_;
+  ReturnToBoardSteps& board_return_;
 };
 
 }  // namespace zembrin

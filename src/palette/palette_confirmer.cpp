@@ -2,12 +2,17 @@
 
 #include <cmath>
 
-#include "app/program.h"
+#include "engine/cursor_readers.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
 
 namespace zembrin {
 
-PaletteConfirmer::PaletteConfirmer(Program& program) : p_(program) {}
+PaletteConfirmer::PaletteConfirmer(Desktop& desktop, Globals& g, Form1& form1,
+                                   CursorReaders& cursor)
+    : desktop_(desktop), g_(g), form1_(form1), cursor_(cursor) {}
 
 bool PaletteConfirmer::Accepted(int code) {
   return code == 1001 || (code >= 1004 && code <= 1007) || (code >= 1010 && code <= 1022) ||
@@ -15,9 +20,9 @@ bool PaletteConfirmer::Accepted(int code) {
 }
 
 bool PaletteConfirmer::PenInEdgeZone() const {
-  const Globals& g = p_.g;
+  const Globals& g = g_;
   // Measured from the primary monitor's corner.
-  const ScreenRect screen = p_.desktop.Screen();
+  const ScreenRect screen = desktop_.Screen();
   const float screen_height = static_cast<float>(screen.height * kTwipsPerPixel) / kTwipsPerPixel;
   const int x = g.CurX - screen.left;
   const int y = g.CurY - screen.top;
@@ -25,15 +30,15 @@ bool PaletteConfirmer::PenInEdgeZone() const {
 }
 
 bool PaletteConfirmer::PenOffScreen() const {
-  const ScreenRect whole = p_.desktop.WholeScreen();
-  return p_.g.CurX >= whole.left + whole.width || p_.g.CurY >= whole.top + whole.height;
+  const ScreenRect whole = desktop_.WholeScreen();
+  return g_.CurX >= whole.left + whole.width || g_.CurY >= whole.top + whole.height;
 }
 
 void PaletteConfirmer::Timer6_Timer() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   f.WriterBusy = 1;
-  p_.cursor.ReadCheck();
+  cursor_.ReadCheck();
   if (PenInEdgeZone()) {
     if (f.List1.ListCount() == 0) {
       g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
@@ -61,7 +66,7 @@ void PaletteConfirmer::Timer6_Timer() {
     if (g.PaletteCode == BoardClickCode) f.Timer19.SetEnabled(true);
     return;
   }
-  p_.desktop.SetCursorPos(g.CurX, g.CurY);
+  desktop_.SetCursorPos(g.CurX, g.CurY);
 }
 
 }  // namespace zembrin

@@ -4,11 +4,14 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Desktop;
+class Form1;
+struct Globals;
 
 class PaletteConfirmer {
  public:
-  explicit PaletteConfirmer(Program& program);
+  PaletteConfirmer(Desktop& desktop, Globals& g, Form1& form1, CursorReaders& cursor);
   void Timer6_Timer();
 
   // The codes a confirmation appends to the queue.
@@ -18,7 +21,10 @@ class PaletteConfirmer {
   bool PenInEdgeZone() const;
   // A pen to the right of the screen or below its bottom edge.
   bool PenOffScreen() const;
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  CursorReaders& cursor_;
 };
 
 }  // namespace zembrin

@@ -1,6 +1,8 @@
 #include "palette/stopwatch.h"
 
-#include "app/program.h"
+#include "engine/return_to_board.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
 
 namespace zembrin {
@@ -20,14 +22,19 @@ std::string Next(const std::string& text, bool* rolled_to, const char* limit) {
 
 }  // namespace
 
-void Form6::Attach(Program& program) {
-  program_ = &program;
+Form6::Form6(TimerHost& timers, Desktop& desktop, Globals& g, Form1& form1,
+             ReturnToBoardSteps& board_return)
+    : Form("Form6"),
+      Timer1(std::make_unique<Timer>(timers, "Form6.Timer1", 1000)),
+      desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      board_return_(board_return) {
   Caption = "Timer";
   SetDesignBounds(0, 0, 2640, 1605);
   SetBackColor(Rgb(0, 0, 0));
   Border = BorderStyle::FixedSingle;
   MinButton = MaxButton = false;
-  Timer1 = std::make_unique<Timer>(program.timers, "Form6.Timer1", 1000);
   Timer1->OnTick = [this] { Timer1_Timer(); };
   Design();
   AddControl(Label1, "Label1");
@@ -71,18 +78,17 @@ void Form6::Design() {
 void Form6::ResetControls() { Design(); }
 
 void Form6::QueueMode(int alphabet_mode) {
-  Form1& f = program_->form1;
+  Form1& f = form1_;
   f.List1.AddItem(DecimalText(ModeCode(alphabet_mode)));
   f.List2.AddItem("0");
   f.QueueCount += 1;
 }
 
 void Form6::OnLoad() {
-  if (program_ == nullptr) return;
-  program_->board_return.MakeTopmost(*this);
-  QueueMode(program_->form1.AlphabetMode);
+  MakeTopmost(*this);
+  QueueMode(form1_.AlphabetMode);
   // Across the middle of the primary monitor, near its top.
-  const ScreenRect screen = program_->desktop.Screen();
+  const ScreenRect screen = desktop_.Screen();
   const double screen_twips = static_cast<double>(screen.width) * kTwipsPerPixel;
   SetLeft(screen.left * kTwipsPerPixel +
           static_cast<int>(RoundHalfToEven(screen_twips / 2 - Width() / 2.0)));
@@ -90,26 +96,24 @@ void Form6::OnLoad() {
 }
 
 void Form6::OnUnload() {
-  if (program_ == nullptr) return;
-  Globals& g = program_->g;
+  Globals& g = g_;
   g.CurX = ToInt16(g.AnchorX);
   g.CurY = ToInt16(g.AnchorY);
-  if (g.ClosingSideWindows == 0) program_->board_return.ReturnToBoard();
-  QueueMode(ModeAtMouseMove.value_or(program_->form1.AlphabetMode));
+  if (g.ClosingSideWindows == 0) board_return_.ReturnToBoard();
+  QueueMode(ModeAtMouseMove.value_or(form1_.AlphabetMode));
 }
 
 void Form6::MouseMove() {
-  if (program_ == nullptr) return;
-  ModeAtMouseMove = program_->form1.AlphabetMode;
-  program_->g.AnchorX = program_->g.CurX;
-  program_->g.AnchorY = program_->g.CurY;
+  ModeAtMouseMove = form1_.AlphabetMode;
+  g_.AnchorX = g_.CurX;
+  g_.AnchorY = g_.CurY;
 }
 
 void Form6::Command1_Click() {
-  Globals& g = program_->g;
+  Globals& g = g_;
   g.CurX = ToInt16(g.AnchorX);
   g.CurY = ToInt16(g.AnchorY);
-  program_->board_return.ReturnToBoard();
+  board_return_.ReturnToBoard();
   if (Command1.Caption == "Start timer") {
     Label1.Caption = Label2.Caption = Label3.Caption = "00";
     Timer1->SetEnabled(true);

@@ -11,13 +11,16 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+class ReturnToBoardSteps;
+struct Globals;
 
 class Form6 : public Form {
  public:
-  Form6() : Form("Form6") {}
-  // The program the stopwatch acts on; its timer runs on the program's clock.
-  void Attach(Program& program);
+  // The stopwatch's timer runs on `timers`, the program's clock.
+  Form6(TimerHost& timers, Desktop& desktop, Globals& g, Form1& form1,
+        ReturnToBoardSteps& board_return);
 
   Label Label1, Label2, Label3;   // hours, minutes, seconds
   Label Label4, Label5;           // ":"
@@ -39,7 +42,10 @@ class Form6 : public Form {
  private:
   void Design();
   void QueueMode(int alphabet_mode);
-  Program* program_ = nullptr;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  ReturnToBoardSteps& board_return_;
 };
 
 }  // namespace zembrin

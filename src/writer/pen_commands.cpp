@@ -1,8 +1,15 @@
 #include "writer/pen_commands.h"
 
-#include "app/program.h"
 #include "engine/copy_position.h"
+#include "engine/cursor_readers.h"
+#include "engine/glyph_starters.h"
+#include "engine/symbol_history.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
+#include "shared/limits_dialog.h"
+#include "shared/pressed_key_display.h"
 
 namespace zembrin {
 
@@ -12,42 +19,42 @@ constexpr std::uint32_t kCyrillicColour = Rgb(0, 0, 255);
 }  // namespace
 
 void PenCommands::NotePen() {
-  Globals& g = p_.g;
-  p_.history.FailWhenFull();
+  Globals& g = g_;
+  history_.FailWhenFull();
   const std::size_t i = HistorySlot(g.HistIndex);
   g.HistPrevX[i] = g.CurX;
   g.HistPrevY[i] = g.CurY;
 }
 
-void PenCommands::CursorToPen() { p_.desktop.SetCursorPos(p_.g.CurX, p_.g.CurY); }
+void PenCommands::CursorToPen() { desktop_.SetCursorPos(g_.CurX, g_.CurY); }
 
-void PenCommands::Record() { p_.history.UvelichiMasivKordinati(); }
+void PenCommands::Record() { history_.UvelichiMasivKordinati(); }
 
 void PenCommands::NewLine() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   NotePen();
   f.WriterBusy = 1;
   f.Timer4.SetInterval(300);
-  p_.cursor.ReadPen();
+  cursor_.ReadPen();
   g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
   g.CurY = ToInt16(g.CurY + 51);
   CursorToPen();
   Record();
   f.Timer4.SetEnabled(true);
-  if (p_.form3.Visible()) {
-    p_.form3.SetLeft(g.CurX * kTwipsPerPixel);
-    p_.form3.SetTop(g.CurY * kTwipsPerPixel + 800);
+  if (form3_.Visible()) {
+    form3_.SetLeft(g.CurX * kTwipsPerPixel);
+    form3_.SetTop(g.CurY * kTwipsPerPixel + 800);
   }
 }
 
 void PenCommands::RememberedPoint() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   NotePen();
   f.WriterBusy = 1;
   f.Timer4.SetInterval(300);
-  p_.cursor.ReadPen();
+  cursor_.ReadPen();
   g.CurX = ToInt16(RoundHalfToEven(f.MarkX));
   g.CurY = ToInt16(RoundHalfToEven(f.MarkY));
   CursorToPen();
@@ -56,9 +63,9 @@ void PenCommands::RememberedPoint() {
 }
 
 void PenCommands::FractionBar() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
-  p_.cursor.ReadPen();
+  Form1& f = form1_;
+  Globals& g = g_;
+  cursor_.ReadPen();
   if (f.FractionOpen == 0) {
     f.FractionOpen = 1;
     f.timerNovaDrob.SetEnabled(true);
@@ -66,20 +73,18 @@ void PenCommands::FractionBar() {
     f.FractionY = g.CurY;
   }
   f.OneStrokeBar = 1;
-  p_.LoadGlyph11(7);
-  p_.starters.PusniTimerRavno();
+  starters_.LoadGlyph11(7);
+  starters_.PusniTimerRavno();
 }
 
-void PenCommands::ExponentToggle() {
-  Toggle(p_.form1.ExponentMode, p_.form1.IndexMode, -13);
-}
+void PenCommands::ExponentToggle() { Toggle(form1_.ExponentMode, form1_.IndexMode, -13); }
 
-void PenCommands::IndexToggle() { Toggle(p_.form1.IndexMode, p_.form1.ExponentMode, 8); }
+void PenCommands::IndexToggle() { Toggle(form1_.IndexMode, form1_.ExponentMode, 8); }
 
 void PenCommands::Toggle(int& own, int& other, int move) {
-  Globals& g = p_.g;
+  Globals& g = g_;
   NotePen();
-  p_.cursor.ReadPen();
+  cursor_.ReadPen();
   if (other == 0 && own == 0) {
     own = 1;
     g.CurY = ToInt16(g.CurY + move);
@@ -107,8 +112,8 @@ void PenCommands::Toggle(int& own, int& other, int move) {
 }
 
 void PenCommands::Numerator() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   NotePen();
   g.CurX = ToInt16(RoundHalfToEven(f.FractionX + 10));
   g.CurY = ToInt16(RoundHalfToEven(f.FractionY - 16));
@@ -117,8 +122,8 @@ void PenCommands::Numerator() {
 }
 
 void PenCommands::Denominator() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   NotePen();
   bool after_root = false;
   for (int back = 1; back <= 3; ++back) {
@@ -137,17 +142,17 @@ void PenCommands::Denominator() {
 }
 
 void PenCommands::Space() {
-  Globals& g = p_.g;
+  Globals& g = g_;
   NotePen();
-  p_.cursor.ReadPen();
+  cursor_.ReadPen();
   g.CurX = ToInt16(g.CurX + 20);
   CursorToPen();
   Record();
 }
 
 void PenCommands::ReplayStep() {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   g.StoredStepping = 1;
   const std::size_t entry = HistorySlot(f.StoredIndex);
   f.List1.AddItem(g.StoredKey[entry]);
@@ -161,7 +166,7 @@ void PenCommands::ReplayStep() {
 }
 
 void PenCommands::LimitPosition(int code) {
-  Globals& g = p_.g;
+  Globals& g = g_;
   // The lower limit starts on its own level, whatever the upper limit's last character left.
   if (code == 1055 || code == 1061) LeaveSmallSize();
   double x = g.AnchorX;
@@ -192,34 +197,34 @@ void PenCommands::LimitPosition(int code) {
 }
 
 void PenCommands::LeaveSmallSize() {
-  p_.form1.ExponentMode = 0;
-  p_.form1.IndexMode = 0;
+  form1_.ExponentMode = 0;
+  form1_.IndexMode = 0;
 }
 
 void PenCommands::EndOfBigOperator(int code) {
-  Globals& g = p_.g;
+  Globals& g = g_;
   // The glyph after the limits is written on the line, in normal size.
   LeaveSmallSize();
   g.CurX = ToInt16(g.AnchorX + 20);
   g.CurY = ToInt16(g.AnchorY);
   CursorToPen();
   g.BigOperatorKind = code == 1056 ? 1 : 2;
-  p_.form1.Timer17.SetEnabled(true);
+  form1_.Timer17.SetEnabled(true);
   g.BigOperatorStage = 2;
 }
 
 void PenCommands::OpenLimitsDialog(int code) {
-  Globals& g = p_.g;
-  p_.form1.WriterBusy = 1;
+  Globals& g = g_;
+  form1_.WriterBusy = 1;
   g.BigOperatorStage = 1;
   g.AnchorX = g.CurX;
   g.AnchorY = g.CurY;
-  LimitsDialog& dialog = code == 1057 ? static_cast<LimitsDialog&>(p_.form4) : p_.form5;
+  LimitsDialog& dialog = code == 1057 ? static_cast<LimitsDialog&>(form4_) : form5_;
   dialog.ShowForSubmit();
 }
 
 void PenCommands::AlphabetSwitch(int code) {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   const bool latin = code == LatinModeCode;
   f.SetBackColor(latin ? kLatinColour : kCyrillicColour);
   f.Frame2.BackColor = latin ? kLatinColour : kCyrillicColour;
@@ -230,8 +235,8 @@ void PenCommands::AlphabetSwitch(int code) {
 }
 
 void PenCommands::QueueBehindCurrent(const std::string& code, int behind) {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   const int position = f.List1.ListIndex() + 1 + behind;
   f.List1.InsertItem(position, code);
   f.List2.InsertItem(position, "0");

@@ -7,22 +7,40 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Desktop;
+class Form1;
+class Form3;
+class Form4;
+class Form5;
+class GlyphStarters;
+class SymbolHistory;
+struct Globals;
 
 class PenCommands {
  public:
-  explicit PenCommands(Program& program) : p_(program) {}
+  PenCommands(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4, Form5& form5,
+              CursorReaders& cursor, SymbolHistory& history, GlyphStarters& starters)
+      : desktop_(desktop),
+        g_(g),
+        form1_(form1),
+        form3_(form3),
+        form4_(form4),
+        form5_(form5),
+        cursor_(cursor),
+        history_(history),
+        starters_(starters) {}
 
-  void NewLine();           // 13, Enter
-  void RememberedPoint();   // 36, Home
-  void FractionBar();       // 35, End
-  void ExponentToggle();    // 27, Esc (and Shift+6)
-  void IndexToggle();       // 192 with case 0 (Latin), 19 with case 0 (Cyrillic)
-  void Numerator();         // 45, Insert
-  void Denominator();       // 46, Delete
-  void Space();             // 32
-  void ReplayStep();        // 113, F2
-  void LimitPosition(int code);   // 1054, 1055, 1060, 1061
+  void NewLine();                   // 13, Enter
+  void RememberedPoint();           // 36, Home
+  void FractionBar();               // 35, End
+  void ExponentToggle();            // 27, Esc (and Shift+6)
+  void IndexToggle();               // 192 with case 0 (Latin), 19 with case 0 (Cyrillic)
+  void Numerator();                 // 45, Insert
+  void Denominator();               // 46, Delete
+  void Space();                     // 32
+  void ReplayStep();                // 113, F2
+  void LimitPosition(int code);     // 1054, 1055, 1060, 1061
   void EndOfBigOperator(int code);  // 1056, 1062
   void OpenLimitsDialog(int code);  // 1057, 1058
   void AlphabetSwitch(int code);    // LatinModeCode, CyrillicModeCode
@@ -41,7 +59,15 @@ class PenCommands {
   void NotePen();
   void CursorToPen();
   void Record();
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  Form3& form3_;
+  Form4& form4_;
+  Form5& form5_;
+  CursorReaders& cursor_;
+  SymbolHistory& history_;
+  GlyphStarters& starters_;
 };
 
 }  // namespace zembrin

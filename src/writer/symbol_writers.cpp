@@ -1,32 +1,47 @@
 #include "writer/symbol_writers.h"
 
-#include "app/program.h"
+#include "engine/back_and_undo.h"
+#include "engine/glyph_starters.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
+#include "shared/keyboard_primitives.h"
+#include "shared/limits_dialog.h"
 
 namespace zembrin {
 
-SymbolWriters::SymbolWriters(Program& program) : commands(program), p_(program) {}
+SymbolWriters::SymbolWriters(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4,
+                             Form5& form5, KeyboardPrimitives& keyboard, CursorReaders& cursor,
+                             SymbolHistory& history, GlyphStarters& starters, BackAndUndo& back)
+    : commands(desktop, g, form1, form3, form4, form5, cursor, history, starters),
+      desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      form4_(form4),
+      form5_(form5),
+      keyboard_(keyboard),
+      starters_(starters),
+      back_(back) {}
 
 void SymbolWriters::WriteSymbolLatin() { Write(true); }
 void SymbolWriters::WriteSymbolCyrillic() { Write(false); }
 
-bool SymbolWriters::Key(int code) const { return TextEquals(p_.form1.CurKey, code); }
-bool SymbolWriters::CaseIs(int flag) const { return TextEquals(p_.form1.CurCase, flag); }
-bool SymbolWriters::Small() const {
-  return p_.form1.ExponentMode == 1 || p_.form1.IndexMode == 1;
-}
-bool SymbolWriters::CtrlUp() const { return !p_.keyboard.IsCtrlDown(); }
+bool SymbolWriters::Key(int code) const { return TextEquals(form1_.CurKey, code); }
+bool SymbolWriters::CaseIs(int flag) const { return TextEquals(form1_.CurCase, flag); }
+bool SymbolWriters::Small() const { return form1_.ExponentMode == 1 || form1_.IndexMode == 1; }
+bool SymbolWriters::CtrlUp() const { return !keyboard_.IsCtrlDown(); }
 
 void SymbolWriters::Write(bool latin) {
-  Form1& f = p_.form1;
-  Globals& g = p_.g;
+  Form1& f = form1_;
+  Globals& g = g_;
   f.HistCaseOverride.reset();
   f.CurKey = f.List1.Current();
   // A lowered item is written 7 pixels lower, and so is everything after it.
   if (!f.CurKey.empty() && f.CurKey[0] == LoweredPrefix) {
     f.CurKey.erase(0, 1);
     g.CurY = ToInt16(g.CurY + 7);
-    p_.desktop.SetCursorPos(g.CurX, g.CurY);
+    desktop_.SetCursorPos(g.CurX, g.CurY);
   }
   // The Z of a Ctrl+Z (the user's, or the one that back sent) is not a letter.
   if (Key(90) && (TextEquals(f.PrevKey, 17) || TextEquals(f.PrevKey, 8) ||
@@ -56,14 +71,14 @@ void SymbolWriters::Write(bool latin) {
 }
 
 bool SymbolWriters::LeadingCommands(bool latin) {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   if (Key(8) || Key(UserUndoCode)) {
     f.Timer0.SetEnabled(false);
     f.Timer0.SetEnabled(true);
     if (Key(8)) {
-      p_.back.Nazad();
+      back_.Nazad();
     } else {
-      p_.back.Nazad1008();
+      back_.Nazad1008();
     }
     return false;
   }
@@ -101,7 +116,7 @@ bool SymbolWriters::RowApplies(const GlyphRow& row) const {
   if (!Key(row.code)) return false;
   if (row.case_rule == CaseRule::Zero && !CaseIs(0)) return false;
   if (row.case_rule == CaseRule::One && !CaseIs(1)) return false;
-  const Form1& f = p_.form1;
+  const Form1& f = form1_;
   switch (row.size) {
     case SizeRule::Normal:
       if (Small()) return false;
@@ -126,11 +141,11 @@ void SymbolWriters::GlyphRows(std::span<const GlyphRow> rows) {
 }
 
 void SymbolWriters::DrawRow(const GlyphRow& row) {
-  Form1& f = p_.form1;
+  Form1& f = form1_;
   if (row.extra == RowExtra::RootNormal) f.RootPending = 1;
   if (row.extra == RowExtra::RootSmall) f.RootPending = 2;
   // Ten-step tables of 21 elements (the normal n, N, u and v) go through the 21-element loader.
-  p_.DrawGlyph(row.table, row.mode);
+  starters_.DrawGlyph(row.table, row.mode);
   if (row.extra == RowExtra::FollowWith111) commands.QueueBehindCurrent("111");
   if (row.extra == RowExtra::FollowWith1052) commands.QueueBehindCurrent("1052");
   if (row.extra == RowExtra::FollowWith1053) commands.QueueBehindCurrent("1053");
@@ -144,8 +159,7 @@ void SymbolWriters::TrailingCommands() {
       commands.Denominator();
     }
   }
-  if (Key(32) && (CaseIs(0) || Small()) && CtrlUp() && !p_.form4.Visible() &&
-      !p_.form5.Visible()) {
+  if (Key(32) && (CaseIs(0) || Small()) && CtrlUp() && !form4_.Visible() && !form5_.Visible()) {
     commands.Space();
     return;
   }

@@ -11,11 +11,23 @@
 
 namespace zembrin {
 
-class Program;
+class BackAndUndo;
+class Desktop;
+class Form1;
+class CursorReaders;
+class Form3;
+class Form4;
+class SymbolHistory;
+class Form5;
+class GlyphStarters;
+class KeyboardPrimitives;
+struct Globals;
 
 class SymbolWriters : public SymbolWriter {
  public:
-  explicit SymbolWriters(Program& program);
+  SymbolWriters(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4,
+                Form5& form5, KeyboardPrimitives& keyboard, CursorReaders& cursor,
+                SymbolHistory& history, GlyphStarters& starters, BackAndUndo& back);
 
   void WriteSymbolLatin() override;
   void WriteSymbolCyrillic() override;
@@ -37,7 +49,14 @@ class SymbolWriters : public SymbolWriter {
   bool Small() const;
   bool CtrlUp() const;
 
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  Form4& form4_;
+  Form5& form5_;
+  KeyboardPrimitives& keyboard_;
+  GlyphStarters& starters_;
+  BackAndUndo& back_;
 };
 
 }  // namespace zembrin

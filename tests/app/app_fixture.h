@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/program.h"
-#include "platform/sim/sim_desktop.h"
-#include "platform/toolkit/virtual_timer_host.h"
 #include "../temp_folder.h"
+#include "app/program.h"
+#include "platform/toolkit/virtual_timer_host.h"
+#include "sim/sim_desktop.h"
 
 namespace zembrin {
 
@@ -20,9 +20,7 @@ class AppTest : public ::testing::Test {
   ~AppTest() override { std::filesystem::remove_all(folder); }
 
   // The board window, then the program (whose window comes to the front).
-  void StartProgram() {
-    p.form1.Show();
-  }
+  void StartProgram() { p.form1.Show(); }
   bool Started() const { return p.form1.Timer0.Enabled(); }
 
   VirtualTimerHost host;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "../engine/engine_fixture.h"
@@ -33,7 +33,7 @@ class OptionsFileTest : public EngineTest {
   }
 
   std::filesystem::path folder = MakeFolder();
-  OptionsFile options{p, folder.string()};
+  OptionsFile options{p.form1, p.palette_side, folder.string()};
 
  private:
   std::filesystem::path MakeFolder() {
@@ -57,11 +57,11 @@ TEST_F(OptionsFileTest, ReadsAssignmentsRoundAndAngleUnit) {
       {nullptr, "", "", "", "", 1, 0},
       {"", "", "", "", "", 1, 0},
       {"65|1|1013|0|||1|1", "65", "1", "1013", "", 1, 1},
-      {"||||||1|", "", "", "", "", 1, 1},       // an empty eighth field: degrees
-      {"||||||1", "", "", "", "", 1, 0},        // no eighth field: radians
+      {"||||||1|", "", "", "", "", 1, 1},  // an empty eighth field: degrees
+      {"||||||1", "", "", "", "", 1, 0},   // no eighth field: radians
       {"65|1", "65", "1", "", "", 1, 0},
       {"||||||0|1|junk|more", "", "", "", "", 0, 1},
-      {"||||||x|y", "", "", "", "", 1, 1},      // texts that are no numbers
+      {"||||||x|y", "", "", "", "", 1, 1},  // texts that are no numbers
       {"||||||2|-1", "", "", "", "", 0, 0},
       {"|||||| 1 | 1 ", "", "", "", "", 1, 1},
       {"1057|0||||5000|1|1", "1057", "0", "", "", 1, 1},
@@ -84,7 +84,8 @@ TEST_F(OptionsFileTest, ReadsAssignmentsRoundAndAngleUnit) {
 TEST_F(OptionsFileTest, WritesOneLineAndReadsItBackUnchanged) {
   options.Write();
   EXPECT_EQ(ReadFile(), "||||||1|1");
-  for (const char* line : {"65|1|1013|0|||1|1", "||||||1|0", "||||||0|0", "120|1|1057|0|53|1|0|1"}) {
+  for (const char* line :
+       {"65|1|1013|0|||1|1", "||||||1|0", "||||||0|0", "120|1|1057|0|53|1|0|1"}) {
     WriteFile(line);
     options.Read();
     options.Write();
@@ -93,7 +94,7 @@ TEST_F(OptionsFileTest, WritesOneLineAndReadsItBackUnchanged) {
 }
 
 TEST_F(OptionsFileTest, AFolderThatCannotBeWrittenLosesTheSettingsQuietly) {
-  OptionsFile nowhere(p, (folder / "missing" / "deeper").string());
+  OptionsFile nowhere(p.form1, p.palette_side, (folder / "missing" / "deeper").string());
   nowhere.Write();
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
   nowhere.Read();
@@ -134,8 +135,8 @@ TEST_F(OptionsFileTest, OnlyARegularFileOfReasonableSizeIsRead) {
       {"pipe", [&] { ASSERT_TRUE(MakePipe(file.string())); }, true},
       {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, true},
       {"folder", [&] { std::filesystem::create_directory(file); }, true},
-      {"too large", [&] { WriteFile("65|1|1013|0|||0|0" + std::string(kMaxOptionsFileBytes, ' ')); },
-       true},
+      {"too large",
+       [&] { WriteFile("65|1|1013|0|||0|0" + std::string(kMaxOptionsFileBytes, ' ')); }, true},
       {"missing", [] {}, false},
   };
   for (const auto& c : cases) {

@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "app/program.h"
-#include "platform/sim/sim_desktop.h"
 #include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/x11_desktop.h"
+#include "sim/sim_desktop.h"
 #include "x_session.h"
 // The X headers last: they define macros (None, Status, Frame ...) that clash with the program's
 // names.
@@ -105,9 +105,7 @@ class IdleQueriesTest : public ::testing::Test {
 
   // The X11 desktop for everything the ticks ask; the windows, dialogs and capture of a
   // simulated desktop, which ask the X server nothing.
-  Platform PlatformOnX() {
-    return {*desktop, host, no_windows, no_windows.dialogs, no_windows};
-  }
+  Platform PlatformOnX() { return {*desktop, host, no_windows, no_windows.dialogs, no_windows}; }
 
   XSession session;
   std::unique_ptr<X11Desktop> desktop;
@@ -166,7 +164,9 @@ TEST_F(IdleQueriesTest, TheKeptAnswersFollowEveryChange) {
 
   // The pointer moved by the user, and by the program.
   notes.MovePointer(123, 234);
-  EXPECT_TRUE(WaitFor([&] { return desktop->GetCursorPos(point) && point == ScreenPoint{123, 234}; }));
+  EXPECT_TRUE(WaitFor([&] {
+    return desktop->GetCursorPos(point) && point == ScreenPoint{123, 234};
+  }));
   desktop->SetCursorPos(321, 432);
   ASSERT_TRUE(desktop->GetCursorPos(point));
   EXPECT_EQ(point, (ScreenPoint{321, 432}));
@@ -192,7 +192,8 @@ TEST_F(IdleQueriesTest, TheKeptAnswersFollowEveryChange) {
   // A window that comes.
   OtherWindow later("Later");
   ASSERT_TRUE(later.Ok());
-  EXPECT_TRUE(session.WaitForWindows([&] { return FindWindowTitled(*desktop, "Later") == later.Id(); }));
+  EXPECT_TRUE(
+      session.WaitForWindows([&] { return FindWindowTitled(*desktop, "Later") == later.Id(); }));
 }
 
 }  // namespace

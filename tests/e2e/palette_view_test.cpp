@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "palette/palette_layout.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_errors.h"
 #include "session_test.h"
+#include "shared/palette_layout.h"
 #include "x_session.h"
 
 namespace zembrin {

@@ -4,7 +4,7 @@
 // stopwatch hands writing back where it stopped.
 #include <gtest/gtest.h>
 
-#include "engine/form1.h"
+#include "shared/form1.h"
 // The X headers after the test framework and the forms: they define None and Status as macros.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -362,7 +362,7 @@ TEST_F(SideWindowsTest, AfterTheStopwatchWritingGoesOnWhereItStopped) {
   ClickAt(OnWindow(stopwatch, 480 + 1575 / 2, 840 + 495 / 2));
   EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
   std::this_thread::sleep_for(milliseconds(1500));  // the click at the pen
-  Tap(51);  // 3
+  Tap(51);                                          // 3
   EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() > before + 1; }, seconds(15)));
   SettledStrokes();
   const auto after = ReadStrokes(strokes);

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "app/program.h"
-#include "platform/sim/sim_desktop.h"
 #include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/x11_desktop.h"
 #include "session_test.h"
+#include "sim/sim_desktop.h"
 #include "x_session.h"
 
 namespace zembrin {
@@ -51,8 +51,8 @@ std::string StrokesText(const std::vector<Stroke>& strokes) {
   std::string out;
   for (const Stroke& s : strokes) {
     for (std::size_t i = 0; i < s.points.size(); ++i) {
-      out += (i == 0 ? "" : " ") + std::to_string(s.points[i].x) + "," +
-             std::to_string(s.points[i].y);
+      out +=
+          (i == 0 ? "" : " ") + std::to_string(s.points[i].x) + "," + std::to_string(s.points[i].y);
     }
     out += "\n";
   }
@@ -191,7 +191,7 @@ TEST_F(TypingRhythmTest, NoKeyIsWrittenTwiceInAHundredPresses) {
 // Shift held 60 ms around a 2 gives the shifted symbol, and the next key is plain again.
 TEST_F(TypingRhythmTest, AShiftHeld60MsGivesTheShiftedSymbol) {
   const std::vector<KeyEvent> script = {
-      {0, vk::kLShift, true}, {15, 50, true},  {45, 50, false},
+      {0, vk::kLShift, true},   {15, 50, true},  {45, 50, false},
       {60, vk::kLShift, false}, {700, 50, true}, {740, 50, false},
   };
   TypeAndCompare(script, std::chrono::seconds(8));

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/sim/sim_desktop.h"
 #include "platform/toolkit/virtual_timer_host.h"
+#include "sim/sim_desktop.h"
 
 namespace zembrin {
 
@@ -71,8 +71,6 @@ class EngineTest : public ::testing::Test {
   TableWriter writer{p};
 };
 
-inline std::vector<ScreenPoint> Points(std::initializer_list<ScreenPoint> points) {
-  return points;
-}
+inline std::vector<ScreenPoint> Points(std::initializer_list<ScreenPoint> points) { return points; }
 
 }  // namespace zembrin

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "palette/key_tables.h"
 #include "palette_fixture.h"
 #include "shared/item_codes.h"
+#include "shared/key_tables.h"
 
 namespace zembrin {
 namespace {
@@ -58,10 +58,19 @@ TEST_F(LimitsTest, SubmitStagesTheLimitsOfBothDialogs) {
       {false, "-1", "x1", "1060 27 189 27 49 1061 27 88 27 49 1062", -8, -8},
       {false, "n", "pi", "1060 27 78 1061 27 1013 1062", -4, -4},
       // Widths count characters, not their bytes: a character without a key counts all the same.
-      {true, "\xd0\xb6" "1", "0", "1054 27 `49 1055 27 48 1056", -8, -4},
+      {true,
+       "\xd0\xb6"
+       "1",
+       "0", "1054 27 `49 1055 27 48 1056", -8, -4},
       {true, "\xcf\x80", "0", "1054 1055 27 48 1056", -4, -4},
-      {true, "b", "\xd0\xb6" "1", "1054 27 66 1055 27 `49 1056", -4, -8},
-      {false, "\xe2\x88\x9e" "n", "\xce\xb1", "1060 27 78 1061 1062", -8, -4},
+      {true, "b",
+       "\xd0\xb6"
+       "1",
+       "1054 27 66 1055 27 `49 1056", -4, -8},
+      {false,
+       "\xe2\x88\x9e"
+       "n",
+       "\xce\xb1", "1060 27 78 1061 1062", -8, -4},
   };
   StartProgram();
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "palette/palette_pictures.h"
 #include "palette_fixture.h"
 #include "shared/item_codes.h"
+#include "shared/palette_pictures.h"
 
 namespace zembrin {
 namespace {

@@ -163,4 +163,7 @@ class Form {
   WindowState state_ = WindowState::Normal;
 };
 
+// MakeTopmost: the window stays on top of all others.
+inline void MakeTopmost(Form& form) { form.SetTopmost(true); }
+
 }  // namespace zembrin

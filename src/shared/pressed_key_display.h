@@ -9,16 +9,20 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+class KeyboardPrimitives;
+class ScreenCapture;
+struct Globals;
 
 // The width in twips a caption takes in the display's bold font.
 int StripCaptionWidth(const std::string& caption);
 
 class Form3 : public Form {
  public:
-  Form3();
-  // The program whose queue, Caps Lock and board the display reads.
-  void Attach(Program& program) { program_ = &program; }
+  // The display reads the queue, Caps Lock and the board.
+  Form3(Desktop& desktop, ScreenCapture& capture, Globals& g, Form1& form1,
+        KeyboardPrimitives& keyboard);
 
   Label Label1;       // "Pressed:"
   Label Label111;     // "Caps Lock +"
@@ -41,7 +45,11 @@ class Form3 : public Form {
 
  private:
   void Design();
-  Program* program_ = nullptr;
+  Desktop& desktop_;
+  ScreenCapture& capture_;
+  Globals& g_;
+  Form1& form1_;
+  KeyboardPrimitives& keyboard_;
 };
 
 }  // namespace zembrin

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "palette/palette_layout.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/numbers.h"
 #include "platform/toolkit/timer.h"
+#include "shared/palette_layout.h"
 
 namespace zembrin {
 
@@ -58,33 +58,32 @@ class Form1 : public Form {
   // Every timer above.
   std::vector<Timer*> Timers();
 
-  OptionButton Option1;  // "Slow Internet"
-  OptionButton Option2;  // "Fast Internet"
-  PictureBox Picture2;   // the picture of the symbol last chosen on the palette
-  Frame Frame1;          // the start panel
-  Button Command3;       // "Start", on the start panel
-  Label Label13;         // the board message, on the start panel
-  Button Command2;       // "Stop"
-  Button Command10;      // "Help"
-  CheckBox Check1{1};    // "Round", hidden
-  OptionList Gradusi;    // the angle unit: "rad", "deg"; hidden
-  Frame Frame2;          // the lower panel
-  Button Command60;      // "En <--> BG", shown in the Cyrillic mode: back to Latin
-  Button Command61;      // "En <--> BG", shown in the Latin mode: to Cyrillic
-  Button Command14;      // "Clear memory"
+  OptionButton Option1;   // "Slow Internet"
+  OptionButton Option2;   // "Fast Internet"
+  PictureBox Picture2;    // the picture of the symbol last chosen on the palette
+  Frame Frame1;           // the start panel
+  Button Command3;        // "Start", on the start panel
+  Label Label13;          // the board message, on the start panel
+  Button Command2;        // "Stop"
+  Button Command10;       // "Help"
+  CheckBox Check1{1};     // "Round", hidden
+  OptionList Gradusi;     // the angle unit: "rad", "deg"; hidden
+  Frame Frame2;           // the lower panel
+  Button Command60;       // "En <--> BG", shown in the Cyrillic mode: back to Latin
+  Button Command61;       // "En <--> BG", shown in the Latin mode: to Cyrillic
+  Button Command14;       // "Clear memory"
   Label LabelMemoryFull;  // shown while the history is full, until "Clear memory"
   // The result bar, hidden until there is a result, and the recording buttons.
-  TextBox Text1;         // the expression read from a selection
-  Button Command17;      // "=": writes the result
-  TextBox Text8;         // the result
-  Frame Shape1;          // the frame around "Round"
-  Button Command15;      // "Save": the recording to a file; hidden until a selection
-  Button Command16;      // "Open": a recording file
+  TextBox Text1;     // the expression read from a selection
+  Button Command17;  // "=": writes the result
+  TextBox Text8;     // the result
+  Frame Shape1;      // the frame around "Round"
+  Button Command15;  // "Save": the recording to a file; hidden until a selection
+  Button Command16;  // "Open": a recording file
   // The symbol palette, the F-key row, "Show" and "Timer".
   PaletteControls Palette;
   // The help drawing on the lower panel: where the exponent and index keys put the next symbol.
-  Label HelpUpperIndex, HelpLowerIndex, HelpOnTheLine, HelpBelowTheLine, HelpAfterTheLine,
-      HelpLine;
+  Label HelpUpperIndex, HelpLowerIndex, HelpOnTheLine, HelpBelowTheLine, HelpAfterTheLine, HelpLine;
   PictureBox HelpPicture1, HelpPicture2;
   Frame HelpGuide1, HelpGuide2;  // the red guide lines
 

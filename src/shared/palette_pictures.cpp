@@ -1,4 +1,4 @@
-#include "palette/palette_pictures.h"
+#include "shared/palette_pictures.h"
 
 #include <algorithm>
 #include <cmath>

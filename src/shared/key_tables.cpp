@@ -1,4 +1,4 @@
-#include "palette/key_tables.h"
+#include "shared/key_tables.h"
 
 #include <cmath>
 

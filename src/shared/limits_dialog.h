@@ -7,11 +7,15 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
+class Form1;
+class GlyphLibrary;
+struct Globals;
 
 class LimitsDialog : public Form {
  public:
-  LimitsDialog(std::string name, Program& program);
+  LimitsDialog(std::string name, Desktop& desktop, const GlyphLibrary& library, Globals& g,
+               Form1& form1);
 
   TextBox Text1;  // the upper limit
   TextBox Text2;  // the lower limit
@@ -53,7 +57,10 @@ class LimitsDialog : public Form {
   int first_marker_ = 1054;  // upper marker; the lower marker and the end follow it
   bool lowering_ = true;     // the lowering rule
 
-  Program& program_;
+  Desktop& desktop_;
+  const GlyphLibrary& library_;
+  Globals& g_;
+  Form1& form1_;
 
  private:
   void Design();
@@ -65,12 +72,12 @@ class LimitsDialog : public Form {
 
 class Form4 : public LimitsDialog {
  public:
-  explicit Form4(Program& program);
+  Form4(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1);
 };
 
 class Form5 : public LimitsDialog {
  public:
-  explicit Form5(Program& program);
+  Form5(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1);
 };
 
 }  // namespace zembrin

@@ -1,15 +1,15 @@
-#include "palette/limits_dialog.h"
+#include "shared/limits_dialog.h"
 
-#include "app/program.h"
-#include "palette/key_tables.h"
-#include "palette/palette_pictures.h"
 #include "platform/toolkit/characters.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
+#include "shared/key_tables.h"
+#include "shared/palette_pictures.h"
 
 namespace zembrin {
 
 namespace {
-
 
 // Every "pi" becomes "@", left to right, case matters.
 std::string ReplacePi(const std::string& text) {
@@ -33,8 +33,9 @@ bool IsDigitKey(const std::string& item_code) {
 
 }  // namespace
 
-LimitsDialog::LimitsDialog(std::string name, Program& program)
-    : Form(std::move(name)), program_(program) {
+LimitsDialog::LimitsDialog(std::string name, Desktop& desktop, const GlyphLibrary& library,
+                           Globals& g, Form1& form1)
+    : Form(std::move(name)), desktop_(desktop), library_(library), g_(g), form1_(form1) {
   Design();
   AddControl(Text1, "Text1");
   AddControl(Image1, "Image1");
@@ -43,7 +44,8 @@ LimitsDialog::LimitsDialog(std::string name, Program& program)
   AddControl(Label1, "Label1");
 }
 
-Form4::Form4(Program& program) : LimitsDialog("Form4", program) {
+Form4::Form4(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1)
+    : LimitsDialog("Form4", desktop, library, g, form1) {
   Caption = "Definite integral";
   Border = BorderStyle::FixedSingle;
   MinButton = MaxButton = false;
@@ -52,7 +54,8 @@ Form4::Form4(Program& program) : LimitsDialog("Form4", program) {
   Image1.Height = 555;
 }
 
-Form5::Form5(Program& program) : LimitsDialog("Form5", program) {
+Form5::Form5(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1)
+    : LimitsDialog("Form5", desktop, library, g, form1) {
   Caption = "Sum";
   SetDesignBounds(0, 0, 2310, 2190);
   kind_ = 2;
@@ -110,10 +113,10 @@ void LimitsDialog::ResetControls() {
 }
 
 void LimitsDialog::OnLoad() {
-  program_.board_return.MakeTopmost(*this);
-  Image1.picture = PalettePicture(program_.library, sign_code_, Image1.Width / kTwipsPerPixel,
+  MakeTopmost(*this);
+  Image1.picture = PalettePicture(library_, sign_code_, Image1.Width / kTwipsPerPixel,
                                   Image1.Height / kTwipsPerPixel);
-  const ScreenRect screen = program_.desktop.Screen();
+  const ScreenRect screen = desktop_.Screen();
   SetLeft(screen.left * kTwipsPerPixel + (screen.width * kTwipsPerPixel - Width()) / 2);
   SetTop(screen.top * kTwipsPerPixel + (screen.height * kTwipsPerPixel - Height()) / 2);
 }
@@ -128,8 +131,7 @@ void LimitsDialog::StageLimit(const std::string& text, bool lower) {
   const std::vector<std::string> t = Characters(ReplacePi(text));
   const std::size_t n = t.size();
   if (n == 0) return;
-  (lower ? program_.g.LowerLimitShiftX : program_.g.UpperLimitShiftX) =
-      -8.0 * static_cast<double>(n) / 2;
+  (lower ? g_.LowerLimitShiftX : g_.UpperLimitShiftX) = -8.0 * static_cast<double>(n) / 2;
   Stage(DecimalText(first_marker_ + (lower ? 1 : 0)), "0");
   bool lowered = false;
   for (std::size_t i = 0; i < n; ++i) {
@@ -160,7 +162,7 @@ void LimitsDialog::Prerabotka() {
 }
 
 void LimitsDialog::Command1_Click() {
-  Globals& g = program_.g;
+  Globals& g = g_;
   g.PendingLimits = kind_;
   g.MouseOverOwnForm = 1;
   List1.Clear();
@@ -185,7 +187,7 @@ void LimitsDialog::Command1_Click() {
   g.CurX = ToInt16(g.AnchorX);
   g.CurY = ToInt16(g.AnchorY);
   g.PaletteCode = sign_code_;
-  program_.form1.Timer6.SetEnabled(true);
+  form1_.Timer6.SetEnabled(true);
 }
 
 void LimitsDialog::Text_KeyDown(int key) {
@@ -209,22 +211,22 @@ void LimitsDialog::Text_KeyDown(int key) {
 
 void LimitsDialog::Granici() {
   Open();
-  Form1& form1 = program_.form1;
+  Form1& form1 = form1_;
   const int count = List1.ListCount();
   for (int i = 0; i < count; ++i) {
     form1.List1.AddItem(List1.List(i));
     form1.List2.AddItem(List2.List(i));
   }
   form1.QueueCount += count;
-  program_.g.PendingLimits = 0;
+  g_.PendingLimits = 0;
 }
 
 void LimitsDialog::OnUnload() {
-  Globals& g = program_.g;
+  Globals& g = g_;
   g.PaletteCode = NoSymbolCode;
   // Closed by the board watch or the exit, the dialog leaves the cursor where it is.
-  if (g.ClosingSideWindows == 0) program_.form1.Timer6.SetEnabled(true);
-  program_.form1.WriterBusy = 0;
+  if (g.ClosingSideWindows == 0) form1_.Timer6.SetEnabled(true);
+  form1_.WriterBusy = 0;
   g.BigOperatorStage = 2;
   // Only a dialog left without its limits puts the big operator on F8.
   if (!submitted_) g.BigOperatorKind = kind_;

@@ -4,11 +4,11 @@
 
 namespace zembrin {
 
-class Program;
+class Desktop;
 
 class KeyboardPrimitives {
  public:
-  explicit KeyboardPrimitives(Program& program) : p_(program) {}
+  explicit KeyboardPrimitives(Desktop& desktop) : desktop_(desktop) {}
 
   bool IsCtrlDown();        // either Ctrl key is down now
   bool IsShiftDown();       // either Shift key is down now
@@ -19,7 +19,7 @@ class KeyboardPrimitives {
   void ActivateUsLayout();
 
  private:
-  Program& p_;
+  Desktop& desktop_;
 };
 
 }  // namespace zembrin

@@ -4,12 +4,17 @@
 
 namespace zembrin {
 
-class Program;
+class CursorReaders;
+class Desktop;
+class Form1;
+class KeyboardPrimitives;
+struct Globals;
 class Form;
 
 class ReturnToBoardSteps {
  public:
-  explicit ReturnToBoardSteps(Program& program);
+  ReturnToBoardSteps(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
+                     CursorReaders& cursor);
 
   void MakeTopmost(Form& form);
   void ReturnToBoard();
@@ -18,7 +23,11 @@ class ReturnToBoardSteps {
 
  private:
   void BoardToFront();
-  Program& p_;
+  Desktop& desktop_;
+  Globals& g_;
+  Form1& form1_;
+  KeyboardPrimitives& keyboard_;
+  CursorReaders& cursor_;
 };
 
 }  // namespace zembrin

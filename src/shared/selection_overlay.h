@@ -10,14 +10,12 @@
 
 namespace zembrin {
 
-class Program;
-
 // Every pixel of the window in the key colour (0x00BBGGRR) becomes see-through.
 void MakeColorKeyTransparent(ScreenCapture& capture, Form& window, std::uint32_t key);
 
 class Form2 : public Form {
  public:
-  explicit Form2(Program& program);
+  explicit Form2(ScreenCapture& capture);
 
   // The colour that is see-through on this window, from its load on.
   std::optional<std::uint32_t> ColorKey;
@@ -37,7 +35,7 @@ class Form2 : public Form {
   void ResetControls() override;
 
  private:
-  Program& program_;
+  ScreenCapture& capture_;
 };
 
 }  // namespace zembrin

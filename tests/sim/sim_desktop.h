@@ -12,9 +12,9 @@
 #include "platform/desktop.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
-#include "platform/sim/sim_dialogs.h"
 #include "platform/toolkit/timer.h"
 #include "platform/toolkit/window_system.h"
+#include "sim/sim_dialogs.h"
 
 namespace zembrin {
 
@@ -26,7 +26,7 @@ struct SimEvent {
   std::int64_t time;
   EventSource source;
   EventKind kind;
-  int x;   // the cursor after a move, or where a button event acted
+  int x;  // the cursor after a move, or where a button event acted
   int y;
   int vk;  // key events only
 };
@@ -79,8 +79,8 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void SetPrimaryMonitor(ScreenRect monitor) { primary_ = monitor; }
   void ActivateUsLayout() override { ++layout_activations; }
   // ScreenCapture. The colour key changes nothing on the simulated screen (the form model keeps
-  // its own). A capture is a picture named by its area; the clipboard keeps the key of the last picture
-  // put on it ("" when it is empty).
+  // its own). A capture is a picture named by its area; the clipboard keeps the key of the last
+  // picture put on it ("" when it is empty).
   void MakeColorKeyTransparent(WindowId window, std::uint32_t key) override {
     (void)window;
     (void)key;
@@ -165,7 +165,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   std::array<bool, 256> latched_{};
   std::array<bool, 256> toggled_{};
   std::array<bool, 256> held_by_program_{};  // pressed by the program and not released since
-  std::vector<Window> windows_;  // front to back
+  std::vector<Window> windows_;              // front to back
   WindowId foreground_ = 0;
   WindowId next_id_ = 0x100;
   std::vector<std::unique_ptr<RecordingBoard>> boards_;

@@ -1,14 +1,14 @@
-#include "engine/form1.h"
+#include "shared/form1.h"
 
-#include "calculator/button_pictures.h"
-#include "engine/help_pictures.h"
+#include "shared/button_pictures.h"
+#include "shared/help_pictures.h"
 
 namespace zembrin {
 
 std::vector<Timer*> Form1::Timers() {
-  return {&Timer0,  &Timer00, &Timer1,  &Timer2,  &Timer3,        &Timer4,  &Timer5,  &Timer6,
-          &Timer9,  &Timer17, &Timer19, &timerNovaDrob, &Timer15, &Timer8,  &Timer10, &Timer13,
-          &Timer14, &TimerM1, &Timer16, &Timer18, &Timer20,       &TimerM2};
+  return {&Timer0,  &Timer00, &Timer1,  &Timer2,        &Timer3,  &Timer4, &Timer5,  &Timer6,
+          &Timer9,  &Timer17, &Timer19, &timerNovaDrob, &Timer15, &Timer8, &Timer10, &Timer13,
+          &Timer14, &TimerM1, &Timer16, &Timer18,       &Timer20, &TimerM2};
 }
 
 Form1::Form1(TimerHost& host, MainWindowEvents& steps)

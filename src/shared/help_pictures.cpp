@@ -1,4 +1,4 @@
-#include "engine/help_pictures.h"
+#include "shared/help_pictures.h"
 
 #include <cstdlib>
 #include <utility>
@@ -52,8 +52,8 @@ struct Canvas {
 }  // namespace
 
 Picture HelpIndexPicture(bool upper, int width, int height) {
-  Canvas c{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height),
-                                                     kPaper)};
+  Canvas c{width, height,
+           std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), kPaper)};
   // The line the letter sits on.
   const int line_y = upper ? height * 3 / 4 : height / 2;
   c.Line(2, line_y, width - 4, line_y, kGuide);

@@ -1,10 +1,13 @@
-#include "palette/pressed_key_display.h"
+#include "shared/pressed_key_display.h"
 
 #include <algorithm>
 
-#include "app/program.h"
-#include "palette/key_tables.h"
+#include "platform/screen_capture.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
 #include "shared/item_codes.h"
+#include "shared/key_tables.h"
+#include "shared/keyboard_primitives.h"
 
 namespace zembrin {
 
@@ -30,7 +33,14 @@ int StripCaptionWidth(const std::string& caption) {
   return width;
 }
 
-Form3::Form3() : Form("Form3") {
+Form3::Form3(Desktop& desktop, ScreenCapture& capture, Globals& g, Form1& form1,
+             KeyboardPrimitives& keyboard)
+    : Form("Form3"),
+      desktop_(desktop),
+      capture_(capture),
+      g_(g),
+      form1_(form1),
+      keyboard_(keyboard) {
   SetDesignBounds(0, 0, 4125, 825);
   SetBackColor(kStripRed);
   Border = BorderStyle::None;
@@ -82,13 +92,12 @@ void Form3::SetLabel7Caption(const std::string& caption) {
 }
 
 void Form3::OnLoad() {
-  if (program_ == nullptr) return;
-  program_->board_return.MakeTopmost(*this);
-  program_->capture.MakeColorKeyTransparent(Handle(), kStripRed);
-  const WindowId board = program_->g.TargetWindow;
+  MakeTopmost(*this);
+  capture_.MakeColorKeyTransparent(Handle(), kStripRed);
+  const WindowId board = g_.TargetWindow;
   if (board != 0) {
-    program_->desktop.ActivateWindow(board);
-    program_->desktop.RaiseWindow(board);
+    desktop_.ActivateWindow(board);
+    desktop_.RaiseWindow(board);
   }
 }
 
@@ -97,7 +106,7 @@ void Form3::ZapisNaznachen2() {
   std::string code = Text1.Text();
   if (!code.empty() && code[0] == LoweredPrefix) code.erase(0, 1);
   std::string case_flag = Text2.Text();
-  bool caps = program_ != nullptr && program_->keyboard.CapsLockOn();
+  bool caps = keyboard_.CapsLockOn();
   if (TextEquals(code, LatinModeCode) || TextEquals(code, CyrillicModeCode)) {
     caps = false;
     case_flag = "0";
@@ -122,14 +131,11 @@ void Form3::ZapisNaznachen2() {
     if (!name->empty()) SetLabel7Caption(*name);
     Label7.Visible = !name->empty();
   }
-  if (program_ != nullptr) {
-    Globals& g = program_->g;
-    const long long i = program_->form1.List1.ListIndex();
-    if (g.ActionRangeFirst < i && i < g.ActionRangeEnd) {
-      SetLabel7Caption(g.ActionIsF4 == 1 ? "only one F4" : "nothing");
-    } else {
-      g.ActionIsF4 = 0;
-    }
+  const long long i = form1_.List1.ListIndex();
+  if (g_.ActionRangeFirst < i && i < g_.ActionRangeEnd) {
+    SetLabel7Caption(g_.ActionIsF4 == 1 ? "only one F4" : "nothing");
+  } else {
+    g_.ActionIsF4 = 0;
   }
   int right = Label7.Left + Label7.Width;
   // The strip also covers the picture it shows.

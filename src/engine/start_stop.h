@@ -3,11 +3,12 @@
 
 namespace zembrin {
 
-class Program;
+class Form1;
+class GlyphFinisher;
 
 class StartStop {
  public:
-  explicit StartStop(Program& program);
+  StartStop(Form1& form1, GlyphFinisher& finisher);
 
   void Spirane();     // stop
   void Startirane();  // start
@@ -21,7 +22,8 @@ class StartStop {
   void Command3_Click();  // "Start"
 
  private:
-  Program& p_;
+  Form1& form1_;
+  GlyphFinisher& finisher_;
 };
 
 }  // namespace zembrin

@@ -1,4 +1,4 @@
-#include "calculator/button_pictures.h"
+#include "shared/button_pictures.h"
 
 #include <cstdlib>
 #include <initializer_list>

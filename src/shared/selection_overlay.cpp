@@ -1,6 +1,4 @@
-#include "calculator/selection_overlay.h"
-
-#include "app/program.h"
+#include "shared/selection_overlay.h"
 
 namespace zembrin {
 
@@ -9,7 +7,7 @@ constexpr std::uint32_t kSeeThroughRed = Rgb(255, 0, 0);
 constexpr int kFrameInset = 5;  // twips
 }  // namespace
 
-Form2::Form2(Program& program) : Form("Form2"), program_(program) {
+Form2::Form2(ScreenCapture& capture) : Form("Form2"), capture_(capture) {
   SetBackColor(kSeeThroughRed);
   ResetControls();
   AddControl(Shape1, "Shape1");
@@ -37,9 +35,9 @@ void MakeColorKeyTransparent(ScreenCapture& capture, Form& window, std::uint32_t
 }
 
 void Form2::OnLoad() {
-  program_.board_return.MakeTopmost(*this);
+  MakeTopmost(*this);
   ColorKey = kSeeThroughRed;
-  MakeColorKeyTransparent(program_.capture, *this, kSeeThroughRed);
+  MakeColorKeyTransparent(capture_, *this, kSeeThroughRed);
 }
 
 void Form2::OnResize() {

@@ -1,0 +1,47 @@
+#include "engine/return_to_board.h"
+
+#include "engine/cursor_readers.h"
+#include "platform/desktop.h"
+#include "shared/form1.h"
+#include "shared/globals.h"
+#include "shared/item_codes.h"
+#include "shared/keyboard_primitives.h"
+
+namespace zembrin {
+
+ReturnToBoardSteps::ReturnToBoardSteps(Desktop& desktop, Globals& g, Form1& form1,
+                                       KeyboardPrimitives& keyboard, CursorReaders& cursor)
+    : desktop_(desktop), g_(g), form1_(form1), keyboard_(keyboard), cursor_(cursor) {}
+
+void ReturnToBoardSteps::MakeTopmost(Form& form) { form.SetTopmost(true); }
+
+void ReturnToBoardSteps::BoardToFront() {
+  const WindowId board = g_.TargetWindow;
+  if (board == 0) return;
+  desktop_.ActivateWindow(board);
+  desktop_.RaiseWindow(board);
+}
+
+void ReturnToBoardSteps::ReturnToBoard() {
+  BoardToFront();
+  desktop_.SetCursorPos(g_.CurX, g_.CurY);
+  g_.PaletteCode = BoardClickCode;
+  form1_.Timer6.SetEnabled(true);
+}
+
+void ReturnToBoardSteps::Timer19_Timer() {
+  form1_.Timer19.SetEnabled(false);
+  BoardToFront();
+  cursor_.MoveAndClick(g_.CurX, g_.CurY);
+  KeyboardPrimitives& k = keyboard_;
+  k.SendKeyDown(vk::kLControl);
+  k.SendKeyDown(vk::kLShift);
+  k.SendKeyUp(vk::kLShift);
+  k.SendKeyUp(vk::kLControl);
+  k.SendKeyDown(vk::kLMenu);
+  k.SendKeyDown(vk::kLShift);
+  k.SendKeyUp(vk::kLShift);
+  k.SendKeyUp(vk::kLMenu);
+}
+
+}  // namespace zembrin
