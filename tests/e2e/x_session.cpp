@@ -4,9 +4,10 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,19 +19,36 @@
 #include <memory>
 #include <thread>
 
-extern char** environ;
-
 namespace zembrin {
 
 namespace {
 
-pid_t Start(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions) {
+// Starts a program that ends with this process however this process ends, so a test that dies
+// leaves no X server or program behind. `pass` (when not -1) becomes the program's descriptor 3.
+pid_t Start(const std::vector<std::string>& argv, int pass = -1) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], actions, nullptr, args.data(), environ) != 0) return -1;
-  return pid;
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid != 0) return pid < 0 ? -1 : pid;
+  // In the child only calls that are safe after a fork, then the program.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);
+  if (pass != -1 && pass != 3) {
+    dup2(pass, 3);
+    close(pass);
+  }
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+// An X error in a test's own requests is told, not fatal: the test's checks say what failed.
+int TellXError(::Display* display, XErrorEvent* error) {
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error in the test: %s (request %d)\n", text, error->request_code);
+  return 0;
 }
 
 }  // namespace
@@ -45,20 +63,17 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 }
 
 XSession::XSession(int width, int height) {
+  XSetErrorHandler(TellXError);
   int fds[2];
   if (pipe(fds) != 0) {
     error_ = "no pipe";
     return;
   }
   // Xvfb picks a free display itself and writes its number to the pipe.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
   const pid_t server =
-      Start({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
+      Start({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"}, fds[1]);
   close(fds[1]);
   if (server < 0) {
     close(fds[0]);
@@ -84,7 +99,7 @@ XSession::XSession(int width, int height) {
   watch_ = watch;
   XSelectInput(watch, DefaultRootWindow(watch), PropertyChangeMask | SubstructureNotifyMask);
   XFlush(watch);
-  const pid_t wm = Start({"openbox", "--sm-disable"}, nullptr);
+  const pid_t wm = Start({"openbox", "--sm-disable"});
   if (wm > 0) children_.push_back(wm);
   // The window manager runs once it manages a window: a small window of the session's own is
   // mapped (again, while the manager is still starting and passes it over) until it is listed.
@@ -183,7 +198,7 @@ XSession::~XSession() {
 }
 
 pid_t XSession::Spawn(const std::vector<std::string>& argv) {
-  const pid_t pid = Start(argv, nullptr);
+  const pid_t pid = Start(argv);
   if (pid > 0) children_.insert(children_.begin() + 1, pid);
   return pid;
 }
