@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/qt/qt_flat_widgets.h"
@@ -60,6 +61,47 @@ QPixmap PixmapOf(const Picture& picture) {
   QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                picture.height, picture.width * 4, QImage::Format_ARGB32);
   return ScreenPixmap(image.copy());
+}
+
+// A control's place and size in twips, in its container.
+struct Box {
+  int left, top, width, height;
+};
+
+template <class C>
+Box BoxOfControl(const void* control) {
+  const auto* c = static_cast<const C*>(control);
+  return {c->Left, c->Top, c->Width, c->Height};
+}
+
+Box BoxOf(const ControlEntry& entry) {
+  switch (entry.kind) {
+    case ControlKind::Button:
+      return BoxOfControl<Button>(entry.control);
+    case ControlKind::Label:
+      return BoxOfControl<Label>(entry.control);
+    case ControlKind::Frame:
+      return BoxOfControl<Frame>(entry.control);
+    case ControlKind::Option:
+      return BoxOfControl<OptionButton>(entry.control);
+    case ControlKind::Text:
+      return BoxOfControl<TextBox>(entry.control);
+    case ControlKind::Check:
+      return BoxOfControl<CheckBox>(entry.control);
+    case ControlKind::List:
+      return BoxOfControl<OptionList>(entry.control);
+    case ControlKind::Picture:
+      return BoxOfControl<PictureBox>(entry.control);
+    case ControlKind::Shape:
+      return BoxOfControl<Shape>(entry.control);
+  }
+  return {};
+}
+
+bool Contains(const Box& outer, const Box& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top &&
+         inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
 }
 
 // The window frame the form asks for.
@@ -117,7 +159,30 @@ FormWindow::FormWindow(Form& form, std::function<void()> after_event)
     setAttribute(Qt::WA_ShowWithoutActivating);
   }
   setMouseTracking(true);
-  Build();
+  const std::vector<ControlEntry>& entries = form_.Controls();
+  views_.assign(entries.size(), nullptr);
+  applied_.assign(entries.size(), kNeverApplied);
+  std::map<const void*, std::size_t> index_of;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    index_of[entries[i].control] = i;
+    auto parent = index_of.find(entries[i].parent);
+    parent_index_.push_back(parent != index_of.end() ? parent->second : kNoParent);
+  }
+  // A see-through window's mask is made of what its controls show: they are all there from the
+  // start.
+  if (see_through_) {
+    build_all_ = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) BuildControl(i);
+  }
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // Shown for the first time: the controls hidden under a panel are built now, while the
+  // program waits, so that none has to be built the moment the panel goes.
+  if (build_all_) return;
+  build_all_ = true;
+  QTimer::singleShot(0, this, [this] { Sync(); });
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -185,8 +250,21 @@ QWidget* FormWindow::ParentOf(const ControlEntry& entry) {
   return it != widgets_.end() ? it->second : this;
 }
 
-void FormWindow::Build() {
-  for (const ControlEntry& entry : form_.Controls()) {
+bool FormWindow::Covered(std::size_t i) const {
+  const std::vector<ControlEntry>& entries = form_.Controls();
+  if (parent_index_[i] != kNoParent && Covered(parent_index_[i])) return true;
+  const Box box = BoxOf(entries[i]);
+  for (std::size_t j = i + 1; j < entries.size(); ++j) {
+    if (entries[j].kind != ControlKind::Frame || entries[j].parent != entries[i].parent) continue;
+    const auto* frame = static_cast<const Frame*>(entries[j].control);
+    if (frame->Visible && frame->Filled && Contains(BoxOf(entries[j]), box)) return true;
+  }
+  return false;
+}
+
+void FormWindow::BuildControl(std::size_t i) {
+  const ControlEntry& entry = form_.Controls()[i];
+  {
     QWidget* parent = ParentOf(entry);
     QWidget* widget = nullptr;
     switch (entry.kind) {
@@ -280,10 +358,18 @@ void FormWindow::Build() {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
     widget->setObjectName(Text(entry.name));
-    widget->raise();
+    // Above the controls before it and below those after it, whenever it is built.
+    QWidget* above = nullptr;
+    for (std::size_t j = i + 1; j < views_.size() && above == nullptr; ++j) {
+      if (views_[j] != nullptr && views_[j]->parentWidget() == parent) above = views_[j];
+    }
+    if (above != nullptr) {
+      widget->stackUnder(above);
+    } else {
+      widget->raise();
+    }
     widgets_[entry.control] = widget;
-    views_.push_back(widget);
-    applied_.push_back(kNeverApplied);
+    views_[i] = widget;
   }
 }
 
@@ -326,7 +412,15 @@ void FormWindow::Sync() {
     changed = true;
   }
   const std::vector<ControlEntry>& entries = form_.Controls();
+  const void* focused = form_.Visible() ? form_.FocusedControl() : nullptr;
+  // A window not shown yet shows no control, and a control wholly under a panel shows nothing:
+  // they are built once the window has shown, or as soon as they could show.
+  const bool shown = form_.Visible() || isVisible();
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (views_[i] == nullptr) {
+      if (!build_all_ && entries[i].control != focused && (!shown || Covered(i))) continue;
+      BuildControl(i);
+    }
     const Revision revision = RevisionOf(entries[i]);
     if (revision == applied_[i]) continue;
     applied_[i] = revision;
@@ -351,7 +445,6 @@ void FormWindow::Sync() {
     hide();
   }
   // The window moves the keyboard focus to the control it names, once each time it names one.
-  const void* focused = form_.Visible() ? form_.FocusedControl() : nullptr;
   if (focused != focused_) {
     focused_ = focused;
     auto it = widgets_.find(focused);

@@ -33,9 +33,14 @@ class FormWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Build();
+  // Makes the widget of control i (its container's is made already).
+  void BuildControl(std::size_t i);
+  // Whether control i lies wholly under a shown panel (a filled frame after it in the same
+  // container), or inside a control that does.
+  bool Covered(std::size_t i) const;
   // Applies the window's own properties, and one control's.
   void ApplyWindow();
   void Apply(const ControlEntry& entry, QWidget* widget);
@@ -55,9 +60,14 @@ class FormWindow : public QWidget {
   Form& form_;
   std::function<void()> after_event_;
   std::map<const void*, QWidget*> widgets_;
-  // In the order of the form's controls: each one's widget and the revision it last showed.
+  // In the order of the form's controls: each one's widget (none until it is built), the
+  // revision it last showed and the index of its container.
   static constexpr Revision kNeverApplied = ~Revision{0};
+  static constexpr std::size_t kNoParent = ~std::size_t{0};
   std::vector<QWidget*> views_;
+  std::vector<std::size_t> parent_index_;
+  // Set once the window has shown: every control is built, covered or not.
+  bool build_all_ = false;
   std::vector<Revision> applied_;
   Revision window_applied_ = kNeverApplied;
   // The see-through mask is built again only after something shown has changed.
