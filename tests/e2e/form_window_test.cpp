@@ -1,13 +1,17 @@
 // A real window builds first the widgets of what it can show: none before it is shown, then
-// those not under a panel; the rest once it has shown, stacked as the form orders them.
+// those not under a panel; the rest once it has shown, stacked as the form orders them. It maps
+// while they are made.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QWidget>
+#include <memory>
 
 #include "platform/qt/qt_window_system.h"
 #include "platform/toolkit/form.h"
 #include "x_session.h"
+// After Qt, whose names the X headers would otherwise hide.
+#include <X11/Xlib.h>
 
 namespace zembrin {
 namespace {
@@ -46,17 +50,26 @@ class PanelForm : public Form {
   Button OnPanel;
 };
 
-TEST(FormWindowTest, WidgetsAreBuiltForWhatShowsFirstAndTheRestOnceTheWindowHasShown) {
-  XSession session;
-  ASSERT_TRUE(session.Ok()) << session.Error();
+class FormWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session_.Ok()) << session_.Error();
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // No session bus: the toolkit's attempt to start one leaks in the bus library.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { app_.reset(); }
+
+  XSession session_;
   // The application outlives the windows and ends with the test, as in the program.
-  int argc = 1;
-  char program_name[] = "form_window_test";
-  char* argv[] = {program_name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  // No session bus: the toolkit's attempt to start one leaks in the bus library.
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  QApplication app(argc, argv);
+  int argc_ = 1;
+  char program_name_[17] = "form_window_test";
+  char* argv_[2] = {program_name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+TEST_F(FormWindowTest, WidgetsAreBuiltForWhatShowsFirstAndTheRestOnceTheWindowHasShown) {
   QtWindowSystem windows;
   PanelForm form;
   form.AttachWindowSystem(&windows);
@@ -95,6 +108,52 @@ TEST(FormWindowTest, WidgetsAreBuiltForWhatShowsFirstAndTheRestOnceTheWindowHasS
   EXPECT_FALSE(widget("Panel")->isVisibleTo(window));
   EXPECT_TRUE(widget("Under")->isVisibleTo(window));
   EXPECT_EQ(widget("Under")->property("text").toString(), QString("under, changed"));
+  form.Close();
+}
+
+// Records whether the window was already shown when its first child widget was made.
+class FirstChildWatch : public QObject {
+ public:
+  bool seen = false;
+  bool window_was_shown = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded && !seen) {
+      seen = true;
+      window_was_shown = static_cast<QWidget*>(watched)->isVisible();
+    }
+    return false;
+  }
+};
+
+// A window shown for the first time asks to be mapped before it makes its controls, so the window
+// manager frames and maps it meanwhile, before the program goes back to its events.
+TEST_F(FormWindowTest, AWindowIsMappedWhileItsControlsAreMade) {
+  QtWindowSystem windows;
+  PanelForm form;
+  form.AttachWindowSystem(&windows);
+  form.Open();
+  windows.SyncAll();
+  FormWindow* window = windows.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  FirstChildWatch watch;
+  window->installEventFilter(&watch);
+  form.Show();
+  windows.SyncAll();
+  window->removeEventFilter(&watch);
+  ASSERT_TRUE(watch.seen);
+  EXPECT_TRUE(watch.window_was_shown) << "the controls were made before the window was shown";
+  ::Display* x = XOpenDisplay(session_.Display().c_str());
+  ASSERT_NE(x, nullptr);
+  const auto id = static_cast<Window>(window->winId());
+  // No event of the program's is handled from here on.
+  const bool viewable = WaitFor([&] {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(x, id, &attributes) != 0 && attributes.map_state == IsViewable;
+  });
+  XCloseDisplay(x);
+  EXPECT_TRUE(viewable) << "the window maps only once the program waits for events";
   form.Close();
 }
 

@@ -416,6 +416,11 @@ void FormWindow::Sync() {
   // A window not shown yet shows no control, and a control wholly under a panel shows nothing:
   // they are built once the window has shown, or as soon as they could show.
   const bool shown = form_.Visible() || isVisible();
+  // A window about to show asks to be mapped first, and its controls are made while the window
+  // manager frames it; they all show in its first paint. A see-through window does not: its mask
+  // comes from its controls and must be there before it maps.
+  const bool minimised = form_.State() == WindowState::Minimized;
+  if (form_.Visible() && !minimised && !isVisible() && !see_through_) ShowNormal();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (views_[i] == nullptr) {
       if (!build_all_ && entries[i].control != focused && (!shown || Covered(i))) continue;
@@ -429,17 +434,11 @@ void FormWindow::Sync() {
   }
   if (changed) mask_outdated_ = true;
   UpdateSeeThroughMask();
-  const bool minimised = form_.State() == WindowState::Minimized;
   if (form_.Visible()) {
     if (minimised && !isMinimized()) {
       showMinimized();
     } else if (!minimised && (isMinimized() || !isVisible())) {
-      const bool was_hidden = !isVisible();
-      showNormal();
-      // The window manager may forget the state of a window it no longer manages, and may place
-      // a window it maps by its own rule: the window asks again for its state and its place.
-      if (was_hidden && topmost_) KeepAbove(*this, true);
-      if (was_hidden && placed_ && windowHandle() != nullptr) windowHandle()->setPosition(place_);
+      ShowNormal();
     }
   } else if (isVisible()) {
     hide();
@@ -454,6 +453,15 @@ void FormWindow::Sync() {
     }
   }
   syncing_ = false;
+}
+
+void FormWindow::ShowNormal() {
+  const bool was_hidden = !isVisible();
+  showNormal();
+  // The window manager may forget the state of a window it no longer manages, and may place a
+  // window it maps by its own rule: the window asks again for its state and its place.
+  if (was_hidden && topmost_) KeepAbove(*this, true);
+  if (was_hidden && placed_ && windowHandle() != nullptr) windowHandle()->setPosition(place_);
 }
 
 void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
@@ -525,6 +533,8 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       p.setColor(QPalette::Text, Qt::black);
       option->setPalette(p);
       Place(option, o->Left, o->Top, o->Width, o->Height);
+      // An option button always shows, built before its window is shown or after.
+      option->setVisible(true);
       break;
     }
     case ControlKind::Text: {

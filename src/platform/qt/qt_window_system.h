@@ -44,6 +44,8 @@ class FormWindow : public QWidget {
   // Applies the window's own properties, and one control's.
   void ApplyWindow();
   void Apply(const ControlEntry& entry, QWidget* widget);
+  // Shows the window in its normal state, above others if it is kept above, at its place.
+  void ShowNormal();
   QWidget* ParentOf(const ControlEntry& entry);
   // Pure red (the program's colour value 255) is see-through on a window with that back colour.
   static constexpr std::uint32_t kSeeThroughKey = 0x0000FF;
