@@ -1,6 +1,6 @@
 // A real window builds first the widgets of what it can show: none before it is shown, then
-// those not under a panel; the rest once it has shown, stacked as the form orders them. It maps
-// while they are made.
+// those not under a panel; the rest once it has shown, stacked as the form orders them, and a
+// hidden control when it first shows. It maps while they are made.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +16,8 @@
 namespace zembrin {
 namespace {
 
-// A button beside the panel, one under it, the panel over the whole window and a button on it.
+// A button beside the panel, one under it, a hidden one beside it, the panel over the whole window
+// and a button on it.
 class PanelForm : public Form {
  public:
   PanelForm() : Form("PanelForm") {
@@ -31,6 +32,12 @@ class PanelForm : public Form {
     Under.Top = 150;
     Under.Width = 1500;
     Under.Height = 450;
+    Later.Caption = "later";
+    Later.Left = 2400;
+    Later.Top = 1200;
+    Later.Width = 900;
+    Later.Height = 450;
+    Later.Visible = false;
     Panel.Width = 2700;
     Panel.Height = 2700;
     Panel.BackColor = 0x00C0FFC0;
@@ -41,11 +48,13 @@ class PanelForm : public Form {
     OnPanel.Height = 450;
     AddControl(Beside, "Beside");
     AddControl(Under, "Under");
+    AddControl(Later, "Later");
     AddControl(Panel, "Panel");
     AddControl(OnPanel, "OnPanel", &Panel);
   }
   Button Beside;
   Button Under;
+  Button Later;
   Frame Panel;
   Button OnPanel;
 };
@@ -79,7 +88,7 @@ TEST_F(FormWindowTest, WidgetsAreBuiltForWhatShowsFirstAndTheRestOnceTheWindowHa
   ASSERT_NE(window, nullptr);
   auto widget = [&](const char* name) { return window->findChild<QWidget*>(name); };
   // Not shown yet: nothing is built.
-  for (const char* name : {"Beside", "Under", "Panel", "OnPanel"}) {
+  for (const char* name : {"Beside", "Under", "Later", "Panel", "OnPanel"}) {
     EXPECT_EQ(widget(name), nullptr) << name;
   }
   // Shown: what can show is built at once; the button under the panel waits.
@@ -101,6 +110,15 @@ TEST_F(FormWindowTest, WidgetsAreBuiltForWhatShowsFirstAndTheRestOnceTheWindowHa
   EXPECT_LT(beside, under);
   EXPECT_LT(under, panel);
   EXPECT_TRUE(widget("Under")->isVisibleTo(window));
+  // The hidden button is not built until it shows, and then in its place in the order.
+  EXPECT_EQ(widget("Later"), nullptr);
+  form.Later.Visible = true;
+  windows.SyncAll();
+  ASSERT_NE(widget("Later"), nullptr);
+  EXPECT_TRUE(widget("Later")->isVisibleTo(window));
+  EXPECT_EQ(widget("Later")->property("text").toString(), QString("later"));
+  EXPECT_LT(stack.indexOf(widget("Under")), stack.indexOf(widget("Later")));
+  EXPECT_LT(stack.indexOf(widget("Later")), stack.indexOf(widget("Panel")));
   // The panel goes: the button under it is there, with what the form holds.
   form.Panel.Visible = false;
   form.Under.Caption = "under, changed";

@@ -63,6 +63,31 @@ QPixmap PixmapOf(const Picture& picture) {
   return ScreenPixmap(image.copy());
 }
 
+// Whether a control shows when its container does (an option button always does).
+bool ShownInContainer(const ControlEntry& entry) {
+  switch (entry.kind) {
+    case ControlKind::Button:
+      return static_cast<const Button*>(entry.control)->Visible;
+    case ControlKind::Label:
+      return static_cast<const Label*>(entry.control)->Visible;
+    case ControlKind::Frame:
+      return static_cast<const Frame*>(entry.control)->Visible;
+    case ControlKind::Option:
+      return true;
+    case ControlKind::Text:
+      return static_cast<const TextBox*>(entry.control)->Visible;
+    case ControlKind::Check:
+      return static_cast<const CheckBox*>(entry.control)->Visible;
+    case ControlKind::List:
+      return static_cast<const OptionList*>(entry.control)->Visible;
+    case ControlKind::Picture:
+      return static_cast<const PictureBox*>(entry.control)->visible;
+    case ControlKind::Shape:
+      return static_cast<const Shape*>(entry.control)->Visible;
+  }
+  return true;
+}
+
 // A control's place and size in twips, in its container.
 struct Box {
   int left, top, width, height;
@@ -414,7 +439,9 @@ void FormWindow::Sync() {
   const std::vector<ControlEntry>& entries = form_.Controls();
   const void* focused = form_.Visible() ? form_.FocusedControl() : nullptr;
   // A window not shown yet shows no control, and a control wholly under a panel shows nothing:
-  // they are built once the window has shown, or as soon as they could show.
+  // they are built once the window has shown, or as soon as they could show. A hidden control,
+  // or one in a container not built, is built the first time it shows; one that never shows
+  // never is.
   const bool shown = form_.Visible() || isVisible();
   // A window about to show asks to be mapped first, and its controls are made while the window
   // manager frames it; they all show in its first paint. A see-through window does not: its mask
@@ -423,6 +450,10 @@ void FormWindow::Sync() {
   if (form_.Visible() && !minimised && !isVisible() && !see_through_) ShowNormal();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (views_[i] == nullptr) {
+      const bool container_built =
+          parent_index_[i] == kNoParent || views_[parent_index_[i]] != nullptr;
+      const bool wanted = entries[i].control == focused || ShownInContainer(entries[i]);
+      if (!container_built || !wanted) continue;
       if (!build_all_ && entries[i].control != focused && (!shown || Covered(i))) continue;
       BuildControl(i);
     }

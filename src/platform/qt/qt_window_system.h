@@ -68,7 +68,7 @@ class FormWindow : public QWidget {
   static constexpr std::size_t kNoParent = ~std::size_t{0};
   std::vector<QWidget*> views_;
   std::vector<std::size_t> parent_index_;
-  // Set once the window has shown: every control is built, covered or not.
+  // Set once the window has shown: every control that shows is built, covered or not.
   bool build_all_ = false;
   std::vector<Revision> applied_;
   Revision window_applied_ = kNeverApplied;
