@@ -1,6 +1,7 @@
 #include "platform/qt/qt_stacking.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 // After Qt, whose names the X headers would otherwise hide.
 #include <X11/Xatom.h>
@@ -65,6 +66,13 @@ void KeepAbove(QWidget& widget, bool on) {
                     static_cast<int>(atoms.size()));
   }
   SendToRoot(display, window, state, on ? 1 : 0, static_cast<long>(above), 0, 1);
+  XFlush(display);
+}
+
+void MoveOnScreen(QWidget& widget, QPoint place) {
+  Display* display = XDisplay();
+  if (display == nullptr) return;
+  XMoveWindow(display, static_cast<Window>(widget.winId()), place.x(), place.y());
   XFlush(display);
 }
 

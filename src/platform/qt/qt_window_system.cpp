@@ -233,6 +233,16 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A see-through window mapped by the window manager is asked once more for its place: the
+  // window manager may have placed it by a position the toolkit gave before it knew the place.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && see_through_ && placed_ && !placed_on_screen_ &&
+        windowHandle()->isExposed()) {
+      placed_on_screen_ = true;
+      MoveOnScreen(*this, place_);
+    }
+    return QWidget::eventFilter(watched, event);
+  }
   // The pointer over any control is over the window too. A pointer that jumps onto a control
   // and presses at once may bring no move of its own: its entering and its press count as one.
   const QEvent::Type type = event->type();
@@ -489,6 +499,10 @@ void FormWindow::Sync() {
 void FormWindow::ShowNormal() {
   const bool was_hidden = !isVisible();
   showNormal();
+  if (was_hidden && see_through_ && windowHandle() != nullptr) {
+    placed_on_screen_ = false;
+    windowHandle()->installEventFilter(this);
+  }
   // The window manager may forget the state of a window it no longer manages, and may place a
   // window it maps by its own rule: the window asks again for its state and its place.
   if (was_hidden && topmost_) KeepAbove(*this, true);

@@ -59,6 +59,8 @@ class FormWindow : public QWidget {
   // The place last given to the window, in pixels.
   bool placed_ = false;
   QPoint place_;
+  // Whether a shown see-through window has asked once more for its place since it was mapped.
+  bool placed_on_screen_ = false;
   Form& form_;
   std::function<void()> after_event_;
   std::map<const void*, QWidget*> widgets_;
