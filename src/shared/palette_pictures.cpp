@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "glyphs/glyph_play.h"
@@ -109,17 +110,18 @@ Picture PalettePicture(const GlyphLibrary& library, int code, int width, int hei
   picture.key = "palette:" + std::to_string(code);
   picture.width = width;
   picture.height = height;
-  picture.pixels.assign(static_cast<std::size_t>(width * height), 0xFFFFFFFFu);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0xFFFFFFFFu);
   for (const Stroke& s : strokes) {
     if (s.size() == 1) {
-      DrawLine(picture.pixels, width, height, s[0].x * scale + off_x, s[0].y * scale + off_y,
+      DrawLine(pixels, width, height, s[0].x * scale + off_x, s[0].y * scale + off_y,
                s[0].x * scale + off_x, s[0].y * scale + off_y);
     }
     for (std::size_t i = 1; i < s.size(); ++i) {
-      DrawLine(picture.pixels, width, height, s[i - 1].x * scale + off_x,
+      DrawLine(pixels, width, height, s[i - 1].x * scale + off_x,
                s[i - 1].y * scale + off_y, s[i].x * scale + off_x, s[i].y * scale + off_y);
     }
   }
+  picture.pixels = std::move(pixels);
   return picture;
 }
 

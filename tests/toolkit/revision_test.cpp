@@ -60,7 +60,7 @@ class Shelf : public Form {
   std::vector<OptionButton*> group_;
 };
 
-Picture Drawn(const std::string& key) { return Picture{key, 1, 1, {0xFF000000u}}; }
+Picture Drawn(const std::string& key) { return Picture{key, 1, 1, std::vector<std::uint32_t>{0xFF000000u}}; }
 
 struct Write {
   const char* what;

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/qt_flat_widgets.h"
 #include "platform/qt/qt_pixels.h"
@@ -53,14 +54,27 @@ void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
 }
 
+// The pixmap of a picture. An opaque picture's pixmap is drawn from the picture's own pixels,
+// which it holds while it lives; one with see-through pixels is converted.
 QPixmap PixmapOf(const Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != static_cast<std::size_t>(picture.width * picture.height)) {
     return QPixmap();
   }
-  QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
-               picture.height, picture.width * 4, QImage::Format_ARGB32);
-  return ScreenPixmap(image.copy());
+  const bool opaque = std::all_of(picture.pixels.begin(), picture.pixels.end(),
+                                  [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+  if (!opaque) {
+    const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                       picture.height, picture.width * 4, QImage::Format_ARGB32);
+    return ScreenPixmap(image.copy());
+  }
+  using Held = std::shared_ptr<const std::vector<std::uint32_t>>;
+  auto* held = new Held(picture.pixels.Shared());
+  const QImage image(
+      reinterpret_cast<const uchar*>((*held)->data()), picture.width, picture.height,
+      picture.width * 4, QImage::Format_RGB32, [](void* info) { delete static_cast<Held*>(info); },
+      held);
+  return ScreenPixmap(image);
 }
 
 // Whether a control shows when its container does (an option button always does).

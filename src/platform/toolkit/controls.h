@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/toolkit/pixel_buffer.h"
 #include "platform/toolkit/revision.h"
 
 namespace zembrin {
@@ -85,12 +86,12 @@ class OptionButton {
 };
 
 // What a picture box, an image or a button shows. Pictures compare by their key, which names what
-// was drawn; the pixels (0xAARRGGBB, row by row) are for the real windows.
+// was drawn; the pixels are for the real windows.
 struct Picture {
   std::string key;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;
+  PixelBuffer pixels;
   bool Empty() const { return key.empty(); }
   bool operator==(const Picture& other) const { return key == other.key; }
 };
