@@ -30,6 +30,7 @@ Schedule BenchKeys() {
     t += 2000;
   }
   s.phases.back().end = t;
+  s.pen.push_back({t - 500, kLeftMargin, kPenY});
   s.phases.push_back({"fifty", t, 0});
   for (int i = 0; i < 50; ++i) {
     const int digit = '0' + (i + 1) % 10;
@@ -107,7 +108,7 @@ Figures Nominal(const Schedule& schedule) {
   p.form1.Show();
   desk.ActivateWindow(board.id);
   host.Advance(1500);
-  desk.UserMove(kWidth / 3, kHeight * 2 / 5);
+  desk.UserMove(kPenX, kPenY);
   const std::int64_t origin = host.Now() + 100;
   for (const KeyEvent& k : schedule.keys) {
     host.At(origin + k.at, [&desk, k] {
@@ -117,6 +118,9 @@ Figures Nominal(const Schedule& schedule) {
         desk.UserKeyUp(k.vk);
       }
     });
+  }
+  for (const PenMove& m : schedule.pen) {
+    host.At(origin + m.at, [&desk, m] { desk.UserMove(m.x, m.y); });
   }
   desk.ClearLog();
   host.AdvanceTo(origin + schedule.end);

@@ -10,6 +10,9 @@ namespace zembrin::bench {
 constexpr int kVkShift = 160;  // left Shift
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
+constexpr int kPenX = kWidth / 3;  // where the pen starts, as the program's home
+constexpr int kPenY = kHeight * 2 / 5;
+constexpr int kLeftMargin = 40;
 
 struct KeyEvent {
   std::int64_t at;  // ms from the first key
@@ -23,14 +26,23 @@ struct Phase {
   std::int64_t end;
 };
 
+// The user puts the pen somewhere else: the next glyph starts there.
+struct PenMove {
+  std::int64_t at;  // ms from the first key
+  int x;
+  int y;
+};
+
 struct Schedule {
   std::vector<KeyEvent> keys;
+  std::vector<PenMove> pen;
   std::vector<Phase> phases;
   std::int64_t end = 0;
 };
 
 // Five single digits 1 (ten steps), five "@" (Shift+2, twenty steps), then fifty digits typed
-// 150 ms apart.
+// 150 ms apart, from the left of the board: the main window stands above the board's right part,
+// and glyphs that reach it would be written onto the program's own controls, not the board.
 Schedule BenchKeys();
 
 enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move };

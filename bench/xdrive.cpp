@@ -228,10 +228,17 @@ int Typing(Display* d, const char* events_path) {
   };
 
   // The pen where the simulated run has it.
-  XTestFakeMotionEvent(d, -1, kWidth / 3, kHeight * 2 / 5, CurrentTime);
+  XTestFakeMotionEvent(d, -1, kPenX, kPenY, CurrentTime);
   XFlush(d);
   const auto start = Clock::now() + milliseconds(300);
+  std::size_t next_move = 0;
   for (const KeyEvent& k : schedule.keys) {
+    for (; next_move < schedule.pen.size() && schedule.pen[next_move].at <= k.at; ++next_move) {
+      const PenMove& m = schedule.pen[next_move];
+      pump_until(start + milliseconds(m.at));
+      XTestFakeMotionEvent(d, -1, m.x, m.y, CurrentTime);
+      XFlush(d);
+    }
     pump_until(start + milliseconds(k.at));
     XTestFakeKeyEvent(d, keycode(k.vk), k.down ? True : False, CurrentTime);
     XFlush(d);
