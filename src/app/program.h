@@ -110,7 +110,8 @@ class Program {
   PaletteServices* const palette = &palette_side;
 
   // The selection reader, the evaluator, the result bar and the result writer.
-  CalculatorSide calculator{timers, desktop, capture, g, form1, form2, form3, cursor, board_return};
+  CalculatorSide calculator{timers, desktop, capture, g,     form1,     form2,
+                            form3,  cursor,  selection, board_return};
   // What the key release queuer runs when the right button is released: the calculator's reader.
   KeyReleaseQueuer queuer{g, form1, form2, keyboard, scanner, calculator};
   // "Save" and "Open" of recording files.

@@ -16,8 +16,6 @@ namespace zembrin {
 
 namespace {
 
-constexpr int kSelectableRecords = 1000;  // history entries 0 to 1000
-constexpr int kRightEdgeInset = 5;        // the right bound lies left of the release point
 constexpr int kBarKey = 35;
 constexpr int kBarReach = 40;      // a bar glyph's reach to the right
 constexpr int kBarLeftSlack = -6;  // how far left of the bar a fraction's symbol may start
@@ -108,7 +106,8 @@ std::string ResultWritingForm(std::string s) {
 
 CalculatorSide::CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCapture& capture,
                                Globals& g, Form1& form1, Form2& form2, Form3& form3,
-                               CursorReaders& cursor, ReturnToBoardSteps& board_return)
+                               CursorReaders& cursor, SelectionSeam& selection,
+                               ReturnToBoardSteps& board_return)
     : calc(form1.Text1, form1.Gradusi, form1.Check1, [this] { BoardToFront(); }),
       Timer11(timers, "Timer11", 300),
       Timer12(timers, "Timer12", kResultInterval),
@@ -119,6 +118,7 @@ CalculatorSide::CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCaptur
       form2_(form2),
       form3_(form3),
       cursor_(cursor),
+      selection_(selection),
       board_return_(board_return) {
   Form1& f = form1_;
   calc.InitEvaluator();
@@ -228,25 +228,13 @@ void CalculatorSide::SelectionToExpression() {
   expr_.clear();
   std::string last_key;
   std::string last_case;
-  for (int i = 0; i <= kSelectableRecords; ++i) g.SelectedRecords[HistorySlot(i)] = 0;
-  g.SelectedCount = 0;
-
-  cursor_.ReadPen();
-  const int right = g.CurX - kRightEdgeInset;
-  const int bottom = g.CurY;
   f.Text2.SetText("");
   f.Text1.SetText("");
   std::string recording;
-  for (int i = 0; i <= kSelectableRecords; ++i) {
+  selection_.SelectRecordsInside([&](int i) {
     const std::size_t k = HistorySlot(i);
     const int x = g.HistX[k];
     const int y = g.HistY[k];
-    if (!(x > f.SelectionLeft && y > f.SelectionTop && y < bottom && x < right && y != 0 &&
-          x != 0)) {
-      continue;
-    }
-    g.SelectedRecords[HistorySlot(g.SelectedCount)] = i;
-    g.SelectedCount += 1;
     recording += RecordingLine(g_, i);
     last_key = g.HistKey[k];
     last_case = g.HistCase[k];
@@ -284,7 +272,7 @@ void CalculatorSide::SelectionToExpression() {
       }
     }
     f.Command15.Visible = true;
-  }
+  });
   if (InFraction == 1) CloseFraction();
   f.Text2.SetText(recording);
   f.Text1.SetText(expr_);

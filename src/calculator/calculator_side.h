@@ -38,7 +38,7 @@ class CalculatorSide : public SelectionReader {
  public:
   CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCapture& capture, Globals& g,
                  Form1& form1, Form2& form2, Form3& form3, CursorReaders& cursor,
-                 ReturnToBoardSteps& board_return);
+                 SelectionSeam& selection, ReturnToBoardSteps& board_return);
   CalculatorSide(const CalculatorSide&) = delete;
   CalculatorSide& operator=(const CalculatorSide&) = delete;
 
@@ -70,6 +70,7 @@ class CalculatorSide : public SelectionReader {
   Form2& form2_;
   Form3& form3_;
   CursorReaders& cursor_;
+  SelectionSeam& selection_;
   ReturnToBoardSteps& board_return_;
   // Working state of one selection run.
   std::string Text17, Text18;

@@ -208,16 +208,6 @@ void Pass(std::string& text) {
 
 }  // namespace
 
-void ObrabotkaLog(std::string& t) {
-  if (t.size() > kMaxRewrittenLength) return;
-  const std::string before = t;
-  try {
-    ObrabotkaLogSteps(t);
-  } catch (const OverGrown&) {
-    t = before;
-  }
-}
-
 bool RewriteNotation(std::string& text,
                      const std::function<void(const std::string&)>& after_pass) {
   bool whole = text.size() <= kMaxExpressionLength;

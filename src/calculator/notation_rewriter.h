@@ -15,9 +15,6 @@ namespace zembrin {
 bool RewriteNotation(std::string& text,
                      const std::function<void(const std::string&)>& after_pass = nullptr);
 
-// The logarithm step of one pass (6a, 6b, 6c).
-void ObrabotkaLog(std::string& text);
-
 // Every occurrence of `from` in `text`, left to right and without overlap, matched case exactly,
 // becomes `to`; an empty `from` changes nothing.
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to);

@@ -33,15 +33,14 @@ std::string RecordingLine(const Globals& g, int i) {
          g.HistCase[k] + "|" + DecimalText(g.HistMode[k]) + "\r\n";
 }
 
-void SelectionSeam::ReadSelectedRecords() {
-  Form1& f = form1_;
+void SelectionSeam::SelectRecordsInside(const std::function<void(int)>& each) {
+  const Form1& f = form1_;
   Globals& g = g_;
   for (int i = 0; i <= kSelectableRecords; ++i) g.SelectedRecords[HistorySlot(i)] = 0;
   g.SelectedCount = 0;
   cursor_.ReadPen();
   const int right = g.CurX - kRightEdgeInset;
   const int bottom = g.CurY;
-  std::string lines;
   for (int i = 0; i <= kSelectableRecords; ++i) {
     const std::size_t k = HistorySlot(i);
     const int x = g.HistX[k];
@@ -49,12 +48,9 @@ void SelectionSeam::ReadSelectedRecords() {
     if (x > f.SelectionLeft && y > f.SelectionTop && y < bottom && x < right && y != 0 && x != 0) {
       g.SelectedRecords[HistorySlot(g.SelectedCount)] = i;
       g.SelectedCount += 1;
-      lines += RecordingLine(g_, i);
+      each(i);
     }
   }
-  f.Text2.SetText(lines);
-  form2_.Shape1.Width = 0;
-  form2_.Shape1.Height = 0;
 }
 
 }  // namespace zembrin

@@ -1,10 +1,11 @@
 // What the writing engine relies on of the right-button selection: the stretcher (Timer18) that
 // pulls the overlay from the corner to the cursor, and the reading of the history records inside
-// the rectangle into SelectedRecords, SelectedCount and the recording lines of Text2. Turning the
-// selection into an expression, the capture and the evaluation are the calculator's, which builds
-// its SelectionToExpression on ReadSelectedRecords.
+// the rectangle into SelectedRecords and SelectedCount. Turning the selection into an expression,
+// the recording lines, the capture and the evaluation are the calculator's, which builds its
+// SelectionToExpression on SelectRecordsInside.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zembrin {
@@ -27,10 +28,10 @@ class SelectionSeam {
   SelectionSeam(Globals& g, Form1& form1, Form2& form2, CursorReaders& cursor);
 
   void Timer18_Timer();
-  // The pen := the cursor, the far corner (its x less 5); every history entry 0 to 1000 with a
-  // non-zero start strictly inside the rectangle is selected, in ascending order, and its
-  // recording line appended to Text2. The overlay's frame is shrunk to nothing.
-  void ReadSelectedRecords();
+  // The selection is emptied and the pen := the cursor, the far corner (its x less 5); every
+  // history entry 0 to 1000 with a non-zero start strictly inside the rectangle is then selected,
+  // in ascending order, and handed to `each` with its index.
+  void SelectRecordsInside(const std::function<void(int)>& each);
 
  private:
   Globals& g_;

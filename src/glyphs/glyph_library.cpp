@@ -33,12 +33,6 @@ void GlyphLibrary::Store(const GlyphTable& table) {
   tables_.at(static_cast<std::size_t>(table.number)) = table;
 }
 
-int GlyphLibrary::Count() const {
-  int n = 0;
-  for (const auto& slot : tables_) n += slot.has_value() ? 1 : 0;
-  return n;
-}
-
 std::vector<std::span<const GlyphSource>> FillStepSources(int step) {
   switch (step) {
     case 1:

@@ -20,7 +20,6 @@ class GlyphLibrary {
   // The table of a number; throws TickFailure when the library holds none.
   const GlyphTable& At(int number) const;
   void Store(const GlyphTable& table);
-  int Count() const;
 
  private:
   std::array<std::optional<GlyphTable>, kLastGlyphNumber + 1> tables_;

@@ -103,11 +103,4 @@ Button* PaletteControls::ByCode(int code) {
   return nullptr;
 }
 
-Button* PaletteControls::ByName(const std::string& name) {
-  for (std::size_t i = 0; i < kPaletteEntries.size(); ++i) {
-    if (name == kPaletteEntries[i].name) return &buttons[i];
-  }
-  return nullptr;
-}
-
 }  // namespace zembrin

@@ -27,7 +27,6 @@ struct PaletteControls {
   std::array<Button, kPaletteSize> buttons;  // in the order of kPaletteEntries
   // The button that carries a code, or nullptr.
   Button* ByCode(int code);
-  Button* ByName(const std::string& name);
 
   // The F-key row: a description label, an image and an assignment button per slot.
   Frame Frame4;

@@ -81,19 +81,6 @@ int VirtualKeyOfKeycode(unsigned keycode, bool num_lock) {
   return 0;
 }
 
-std::vector<unsigned> KeycodesOfVirtualKey(int vk, bool num_lock) {
-  std::vector<unsigned> keycodes;
-  for (const auto& [code, v] : kFixed) {
-    if (v == vk) keycodes.push_back(code + kEvdevOffset);
-  }
-  for (const auto& key : kKeypad) {
-    if ((num_lock ? key[1] : key[2]) == vk) {
-      keycodes.push_back(static_cast<unsigned>(key[0]) + kEvdevOffset);
-    }
-  }
-  return keycodes;
-}
-
 unsigned KeycodeToSend(int vk) {
   // The main keys come first in the table, so the first match is the one a typist would press.
   for (const auto& [code, v] : kFixed) {

@@ -11,9 +11,6 @@ namespace zembrin {
 // The virtual-key code of an X keycode, or 0 for a key the program does not know.
 int VirtualKeyOfKeycode(unsigned keycode, bool num_lock);
 
-// The X keycodes that give a virtual-key code (several keys can give the same code).
-std::vector<unsigned> KeycodesOfVirtualKey(int vk, bool num_lock);
-
 // The keycode to press for a synthetic key of that code by position (the US key), or 0.
 unsigned KeycodeToSend(int vk);
 
