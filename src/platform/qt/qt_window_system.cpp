@@ -611,7 +611,11 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
         edit->setReadOnly(t->Locked);
       } else {
         auto* edit = static_cast<QLineEdit*>(widget);
-        if (edit->text() != text) edit->setText(text);
+        // A text the program writes shows from its start.
+        if (edit->text() != text) {
+          edit->setText(text);
+          edit->setCursorPosition(0);
+        }
         edit->setReadOnly(t->Locked);
         edit->setAlignment(AlignmentOf(t->Alignment) | Qt::AlignVCenter);
       }
