@@ -98,6 +98,8 @@ void LimitsDialog::Design() {
   Label1.Width = 2175;
   Label1.Height = 255;
   Label1.Visible = false;
+  Label1.Opaque = true;
+  Label1.BackColor = Rgb(255, 0, 0);
   Label1.FontSize = 10;
   List1.Clear();
   List2.Clear();

@@ -18,21 +18,6 @@ constexpr std::uint32_t kGrey = Rgb(128, 128, 128);
 
 }  // namespace
 
-int StripCaptionWidth(const std::string& caption) {
-  int width = 0;
-  for (const char ch : caption) {
-    const std::string narrow = " .,:;'`!|iIl-()[]{}/\\";
-    if (narrow.find(ch) != std::string::npos) {
-      width += 75;
-    } else if (ch == 'M' || ch == 'W' || ch == 'm' || ch == 'w') {
-      width += 225;
-    } else {
-      width += 150;
-    }
-  }
-  return width;
-}
-
 Form3::Form3(Desktop& desktop, ScreenCapture& capture, Globals& g, Form1& form1,
              KeyboardPrimitives& keyboard)
     : Form("Form3"),
@@ -87,12 +72,13 @@ void Form3::ResetControls() { Design(); }
 
 void Form3::SetLabel7Caption(const std::string& caption) {
   Label7.Caption = caption;
-  Label7.Width = 105 + StripCaptionWidth(caption);
+  FitCaption(Label7);
   Changed();
 }
 
 void Form3::OnLoad() {
   MakeTopmost(*this);
+  for (Label* label : {&Label1, &Label111, &Label222, &Label7}) FitCaption(*label);
   capture_.MakeColorKeyTransparent(Handle(), kStripRed);
   const WindowId board = g_.TargetWindow;
   if (board != 0) {

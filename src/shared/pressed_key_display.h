@@ -15,9 +15,6 @@ class KeyboardPrimitives;
 class ScreenCapture;
 struct Globals;
 
-// The width in twips a caption takes in the display's bold font.
-int StripCaptionWidth(const std::string& caption);
-
 class Form3 : public Form {
  public:
   // The display reads the queue, Caps Lock and the board.

@@ -1,14 +1,18 @@
 // A real window builds first the widgets of what it can show: none before it is shown, then
 // those not under a panel; the rest once it has shown, stacked as the form orders them, and a
-// hidden control when it first shows. It maps while they are made.
+// hidden control when it first shows. It maps while they are made. A text the program writes
+// shows from its start.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <memory>
 
 #include "platform/qt/qt_window_system.h"
 #include "platform/toolkit/form.h"
+#include "platform/toolkit/virtual_timer_host.h"
+#include "shared/form1.h"
 #include "x_session.h"
 // After Qt, whose names the X headers would otherwise hide.
 #include <X11/Xlib.h>
@@ -172,6 +176,43 @@ TEST_F(FormWindowTest, AWindowIsMappedWhileItsControlsAreMade) {
   });
   XCloseDisplay(x);
   EXPECT_TRUE(viewable) << "the window maps only once the program waits for events";
+  form.Close();
+}
+
+// The result box holds more than it can show: the program's text shows from its first character,
+// "3." and all, as a result is read from the left.
+TEST_F(FormWindowTest, ALongResultShowsFromItsStart) {
+  struct NoSteps : MainWindowEvents {
+    void Load() override {}
+    void Resize() override {}
+    void Unload() override {}
+  } steps;
+  VirtualTimerHost host;
+  Form1 form(host, steps);
+  QtWindowSystem windows;
+  form.AttachWindowSystem(&windows);
+  form.Show();
+  form.Text8.Visible = true;
+  form.Text8.SetText("3.33333333333333");
+  windows.SyncAll();
+  auto* box = windows.WindowOf(form)->findChild<QLineEdit*>("Text8");
+  // Where the box draws its cursor: near its left edge only when it shows its text's start.
+  auto cursor_x = [&] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(WaitFor([&] {
+    QApplication::processEvents();
+    return box->isVisible();
+  }));
+  // More text than room, so the box shows a part of it.
+  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+  EXPECT_EQ(box->cursorPosition(), 0);
+  EXPECT_LT(cursor_x(), 10) << "the box shows the end of its text";
+  // A new result again from its start.
+  form.Text8.SetText("0.666666666666667");
+  windows.SyncAll();
+  QApplication::processEvents();
+  EXPECT_EQ(box->cursorPosition(), 0);
+  EXPECT_LT(cursor_x(), 10);
   form.Close();
 }
 

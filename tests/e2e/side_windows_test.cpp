@@ -1,6 +1,7 @@
 // The program's own windows on the real desktop beside a board: the selection overlay shows only
 // its dotted frame and puts the board's pixels on the clipboard, a limits dialog stays until
-// "Submit" and writes its limits, a message box is the active window above the board, and the
+// "Submit" and writes its limits, its focused "Submit" takes Enter and a missing limit is reported
+// on red, a message box is the active window above the board, and the
 // stopwatch hands writing back where it stopped.
 #include <gtest/gtest.h>
 
@@ -308,6 +309,54 @@ TEST_F(SideWindowsTest, ALimitsDialogStaysTakesTypedLimitsAndWritesTheIntegral) 
   }
   EXPECT_LT(top, kStart.y - 10);
   EXPECT_GT(bottom, kStart.y + 30);
+}
+
+TEST_F(SideWindowsTest, TheFocusedSubmitTakesEnterAndAMissingLimitIsReportedOnRed) {
+  ClickAt(MainControl("Command58"));
+  WindowId dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowTitled(*desktop, "Definite integral")) != 0; },
+                      seconds(15)));
+  ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == dialog; }, seconds(5)));
+  std::this_thread::sleep_for(milliseconds(500));
+
+  // "Submit" has the focus: Enter presses it, and with no limits typed the message shows on its
+  // red background, the lower limit's box now with the focus.
+  Tap(vk::kReturn);
+  const ScreenPoint label = OnWindow(dialog, 120, 1920);
+  auto red_share = [&] {
+    const Bitmap area = Screen(label.x, label.y, 2175 / 15, 255 / 15);
+    int red = 0;
+    for (const Rgb8& p : area.pixels) red += p == (Rgb8{255, 0, 0}) ? 1 : 0;
+    return area.pixels.empty() ? 0.0 : static_cast<double>(red) / static_cast<double>(area.pixels.size());
+  };
+  double share = 0;
+  EXPECT_TRUE(WaitFor([&] { return (share = red_share()) > 0.5; }, seconds(5)))
+      << share << " of the message's place is red";
+
+  // Limits typed and sent with Enter in a box: the integral is written.
+  const std::size_t drawn = ReadStrokes(strokes).size();
+  ClickAt(OnWindow(dialog, 120 + 855 / 2, 480 + 405 / 2));
+  std::this_thread::sleep_for(milliseconds(200));
+  Tap(49);
+  ClickAt(OnWindow(dialog, 120 + 855 / 2, 1440 + 375 / 2));
+  std::this_thread::sleep_for(milliseconds(200));
+  Tap(48);
+  Tap(vk::kReturn);
+  ASSERT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() >= drawn + 3; }, seconds(15)));
+  const std::size_t first = SettledStrokes();
+
+  // F8 now holds the integral with limits: the dialog comes back with its limits and "Submit"
+  // focused, and Enter writes the integral again.
+  Tap(119);
+  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowTitled(*desktop, "Definite integral")) != 0; },
+                      seconds(15)));
+  ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == dialog; }, seconds(5)));
+  std::this_thread::sleep_for(milliseconds(500));
+  Tap(vk::kReturn);
+  EXPECT_TRUE(WaitFor([&] { return FindWindowTitled(*desktop, "Definite integral") == 0; },
+                      seconds(5)))
+      << "Enter left the dialog open";
+  EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() >= first + 3; }, seconds(15)));
 }
 
 TEST_F(SideWindowsTest, AMessageBoxIsTheActiveWindowAboveTheBoardUntilAnswered) {

@@ -19,6 +19,10 @@ TEST_F(StripTest, ShowCreatesTheSeeThroughStripThatKeepsTheBoardInFront) {
   EXPECT_EQ(p.form3.Height(), 825);
   EXPECT_TRUE(p.form3.Label1.Visible);
   EXPECT_FALSE(p.form3.Label7.Visible);
+  // Each label is as wide as its caption shows on the window, blanks included.
+  EXPECT_EQ(p.form3.Label1.Width, 8 * SimDesktop::kCharacterTwips);    // "Pressed:"
+  EXPECT_EQ(p.form3.Label111.Width, 11 * SimDesktop::kCharacterTwips);  // "Caps Lock +"
+  EXPECT_EQ(p.form3.Label222.Width, 8 * SimDesktop::kCharacterTwips);   // "Shift + "
 }
 
 TEST_F(StripTest, TheLineDescribesTheItemWithItsPrefixesAndFitsItsWidth) {
@@ -122,7 +126,7 @@ TEST_F(StripTest, TheDispatcherFeedsEachItemAndProgramActionsReadAsOne) {
   EXPECT_FALSE(s.Label222.Visible);
   // A click fits the strip to its label at the pen; a double click leaves its note.
   s.SetLabel7Caption("double mouse click => New value by X");
-  EXPECT_EQ(s.Label7.Width, 105 + StripCaptionWidth("double mouse click => New value by X"));
+  EXPECT_EQ(s.Label7.Width, 36 * SimDesktop::kCharacterTwips);
   desk.UserLeftDown();
   host.Advance(60);
   desk.UserLeftUp();

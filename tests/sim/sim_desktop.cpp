@@ -275,6 +275,11 @@ void SimDesktop::FormChanged(Form& form) {
   }
 }
 
+int SimDesktop::CaptionWidth(const Form& form, const Label& label) {
+  (void)form;
+  return static_cast<int>(label.Caption->size()) * kCharacterTwips;
+}
+
 RecordingBoard& SimDesktop::AddBoard(const std::string& title, ScreenRect rect) {
   auto board = std::make_unique<RecordingBoard>();
   board->id = AddWindow(title, rect);

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
+#include "platform/toolkit/form.h"
 #include "platform/toolkit/timer.h"
 #include "platform/toolkit/window_system.h"
 #include "sim/sim_dialogs.h"
@@ -94,6 +95,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   WindowId FormOpened(Form& form) override;
   void FormClosed(Form& form) override;
   void FormChanged(Form& form) override;
+  // The simulated screen's font: every character of a caption is 8 pixels wide, whatever its size.
+  int CaptionWidth(const Form& form, const Label& label) override;
+  static constexpr int kCharacterTwips = 8 * kTwipsPerPixel;
 
   // What the user does.
   void UserMove(int x, int y);

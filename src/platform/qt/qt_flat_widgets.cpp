@@ -1,5 +1,6 @@
 #include "platform/qt/qt_flat_widgets.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -42,6 +43,15 @@ void FlatButton::paintEvent(QPaintEvent*) {
   option.rect = rect().adjusted(border, border, -border, -border);
   option.palette.setColor(QPalette::ButtonText, Qt::black);
   style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void FlatFrame::SetBorder(int width, const QColor& colour) {

@@ -11,7 +11,8 @@ namespace zembrin {
 
 // A push button in its colour with a one-pixel grey border; pressed, the border is dark and two
 // pixels wide; with the keyboard focus, black and one pixel. The picture and the caption (black)
-// are laid out by the style as on any push button.
+// are laid out by the style as on any push button. With the focus it takes Enter as a click, as
+// it takes Space.
 class FlatButton : public QPushButton {
  public:
   explicit FlatButton(QWidget* parent) : QPushButton(parent) {}
@@ -19,6 +20,7 @@ class FlatButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QColor fill_ = Qt::lightGray;

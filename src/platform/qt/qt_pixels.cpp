@@ -20,6 +20,10 @@ int WidgetPixels(int twips) {
   return static_cast<int>(std::lround(screen / ScreenPixelRatio()));
 }
 
+int WidgetTwips(int pixels) {
+  return static_cast<int>(std::lround(pixels * ScreenPixelRatio())) * kTwipsPerPixel;
+}
+
 QFont ScreenFont(const QFont& base, double points, bool bold, bool smooth) {
   QFont font = base;
   font.setPointSizeF(points / ScreenPixelRatio());

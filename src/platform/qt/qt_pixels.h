@@ -13,6 +13,8 @@ namespace zembrin {
 double ScreenPixelRatio();
 // Twips as Qt pixels.
 int WidgetPixels(int twips);
+// Qt pixels as twips.
+int WidgetTwips(int pixels);
 // A font of `points` that is as many screen pixels high as it would be unscaled.
 QFont ScreenFont(const QFont& base, double points, bool bold, bool smooth);
 // A picture of screen pixels, shown one pixel to one screen pixel.

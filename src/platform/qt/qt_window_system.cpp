@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/qt_caption_width.h"
 #include "platform/qt/qt_flat_widgets.h"
 #include "platform/qt/qt_pixels.h"
 #include "platform/qt/qt_shape_widget.h"
@@ -548,7 +549,7 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       const auto* l = static_cast<const Label*>(entry.control);
       auto* label = static_cast<QLabel*>(widget);
       label->setText(Text(l->Caption));
-      label->setFont(ScreenFont(font(), l->FontSize, l->Bold, !see_through_));
+      label->setFont(LabelFont(*l, !see_through_));
       QPalette p = label->palette();
       p.setColor(QPalette::WindowText, ColourOf(l->ForeColor));
       p.setColor(QPalette::Window, ColourOf(l->BackColor));
@@ -560,8 +561,8 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
       label->setWordWrap(!l->AutoSize);
       Place(label, l->Left, l->Top, l->Width, l->Height);
       if (l->AutoSize) {
-        const QSize fit = label->sizeHint();
-        label->resize(fit.width(), std::max(label->height(), fit.height()));
+        label->resize(CaptionPixels(*l, !see_through_),
+                      std::max(label->height(), label->sizeHint().height()));
       }
       label->setVisible(l->Visible);
       break;
@@ -610,7 +611,11 @@ void FormWindow::Apply(const ControlEntry& entry, QWidget* widget) {
         edit->setReadOnly(t->Locked);
       } else {
         auto* edit = static_cast<QLineEdit*>(widget);
-        if (edit->text() != text) edit->setText(text);
+        // A text the program writes shows from its start.
+        if (edit->text() != text) {
+          edit->setText(text);
+          edit->setCursorPosition(0);
+        }
         edit->setReadOnly(t->Locked);
         edit->setAlignment(AlignmentOf(t->Alignment) | Qt::AlignVCenter);
       }
@@ -710,6 +715,12 @@ void QtWindowSystem::FormClosed(Form& form) {
 
 void QtWindowSystem::FormChanged(Form& form) {
   if (FormWindow* window = WindowOf(form)) window->Sync();
+}
+
+int QtWindowSystem::CaptionWidth(const Form& form, const Label& label) {
+  // Text on a see-through window is drawn without smoothing, as its window paints it.
+  const bool smooth = form.BackColor() != FormWindow::kSeeThroughKey;
+  return WidgetTwips(CaptionPixels(label, smooth));
 }
 
 void QtWindowSystem::SyncAll() {

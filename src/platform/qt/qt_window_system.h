@@ -90,6 +90,7 @@ class QtWindowSystem : public WindowSystem {
   WindowId FormOpened(Form& form) override;
   void FormClosed(Form& form) override;
   void FormChanged(Form& form) override;
+  int CaptionWidth(const Form& form, const Label& label) override;
   // Brings every window up to date with its model (after a tick or an event).
   void SyncAll();
   // What a user's close of a form's window does (the main window ends the program).

@@ -35,6 +35,10 @@ void Form::Changed() {
   if (open_ && window_system_ != nullptr) window_system_->FormChanged(*this);
 }
 
+void Form::FitCaption(Label& label) {
+  if (window_system_ != nullptr) label.Width = window_system_->CaptionWidth(*this, label);
+}
+
 void Form::SetState(WindowState state) {
   if (state == state_) return;
   Set(state_, state);

@@ -110,6 +110,9 @@ class Form {
   virtual void OnResize() {}
   // Puts the controls back into their design state (when the window is closed).
   virtual void ResetControls() {}
+  // A label that sizes itself takes the width its caption shows in on the real window; without
+  // one it keeps its width.
+  void FitCaption(Label& label);
   // The design geometry, restored when the window is closed.
   void SetDesignBounds(int left, int top, int width, int height);
   void AddControl(Button& c, std::string name, const Frame* parent = nullptr) {

@@ -1,14 +1,16 @@
 // What makes the real windows behind the form models: a form that opens gets a window (and its
-// handle), one that closes loses it, and a change of what a form shows is passed on.
+// handle), one that closes loses it, and a change of what a form shows is passed on. The windows
+// also tell how wide a caption shows on them.
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/toolkit/text_measure.h"
 
 namespace zembrin {
 
 class Form;
 
-class WindowSystem {
+class WindowSystem : public TextMeasure {
  public:
   virtual ~WindowSystem() = default;
   virtual WindowId FormOpened(Form& form) = 0;
