@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/program.h"
+#include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_exit_signals.h"
@@ -50,13 +51,24 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   // One copy per folder: a second would take the same keys and write the same options.
   const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  // A read-only folder is locked in the user's runtime folder.
+  const char* runtime_folder = std::getenv("XDG_RUNTIME_DIR");
   zembrin::FolderLock::Outcome lock_outcome{};
-  const auto folder_lock = zembrin::FolderLock::Take(folder, &lock_outcome);
+  const auto folder_lock = zembrin::FolderLock::Take(
+      folder, &lock_outcome, runtime_folder != nullptr ? runtime_folder : "");
   if (lock_outcome == zembrin::FolderLock::Outcome::kHeldByOther) {
+    std::fprintf(stderr, "zembrin: Zembrin is already running from this folder: %s\n",
+                 folder.c_str());
     QMessageBox::information(nullptr, "Zembrin",
                              "Zembrin is already running from this folder:\n" +
                                  QString::fromStdString(folder));
     return 1;
+  }
+  if (lock_outcome == zembrin::FolderLock::Outcome::kUnavailable) {
+    std::fprintf(stderr,
+                 "zembrin: nothing keeps a second copy from running from %s: no lock file can be "
+                 "made there or in the runtime folder (XDG_RUNTIME_DIR)\n",
+                 folder.c_str());
   }
   QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
   QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
@@ -68,6 +80,9 @@ int main(int argc, char** argv) {
   // What only the real windows can do: colour key, capture and clipboard.
   zembrin::QtScreenCapture capture(windows);
   zembrin::Program program({*desktop, timers, windows, dialogs, capture}, library, folder);
+  // What a save cut short by a kill left behind. Holding the folder's lock, no other copy is
+  // saving there now.
+  if (folder_lock) zembrin::RemoveLeftoverReplacements(program.options.Path());
   timers.AfterTick = [&] { windows.SyncAll(); };
   // Closing the main window ends the program after its own close steps: what is held down is
   // released, the side windows are closed and the options saved. A request to end by a signal

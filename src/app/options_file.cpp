@@ -31,11 +31,13 @@ std::vector<std::string> Fields(const std::string& text) {
 void OptionsFile::Read() {
   std::string text;
   const FileContent content = ReadRegularFile(Path(), kMaxOptionsFileBytes);
+  may_replace_ = content.bytes || content.problem == ReadProblem::kMissing;
   if (content.bytes) {
     text = *content.bytes;
   } else if (content.problem != ReadProblem::kMissing) {
     // The defaults stay; the file is left for the user to look at.
-    std::fprintf(stderr, "zembrin: %s not read: %s\n", Path().c_str(), content.why.c_str());
+    std::fprintf(stderr, "zembrin: %s not read, and it will not be replaced: %s\n",
+                 Path().c_str(), content.why.c_str());
   }
   const std::vector<std::string> fields = Fields(text);
   auto field = [&](std::size_t n) -> const std::string* {
@@ -79,7 +81,17 @@ std::string OptionsFile::Line() const {
 }
 
 bool OptionsFile::Write() {
-  const std::optional<std::string> failure = ReplaceFile(Path(), Line());
+  // A file that was not read holds what the user put there: it stays.
+  if (!may_replace_) return false;
+  const std::string line = Line();
+  if (line.size() > kMaxOptionsFileBytes) {
+    std::fprintf(stderr,
+                 "zembrin: %s not saved, the file stays as it was: the line is longer than the "
+                 "start-up reads\n",
+                 Path().c_str());
+    return false;
+  }
+  const std::optional<std::string> failure = ReplaceFile(Path(), line);
   if (failure) {
     std::fprintf(stderr, "zembrin: %s not saved, the file stays as it was: %s\n", Path().c_str(),
                  failure->c_str());

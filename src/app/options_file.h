@@ -22,8 +22,10 @@ class OptionsFile {
   // Reads the file and applies it; a missing or unreadable file leaves the defaults (a file that
   // is there but cannot be read, is not a regular file or is too large is named on stderr).
   void Read();
-  // Replaces the file by the one line; when that fails the old file stays as it was, the failure
-  // is named on stderr, and the result is false.
+  // Replaces the file by the one line, writing through a symbolic link to the file it leads to.
+  // Only a file that Read read, or found missing, is replaced, and never by a line longer than
+  // Read accepts. When the file is left as it was, the reason is named on stderr and the result is
+  // false.
   bool Write();
   // The line that Write writes.
   std::string Line() const;
@@ -32,6 +34,8 @@ class OptionsFile {
   Form1& form1_;
   PaletteServices& palette_;
   std::string folder_;
+  // Whether Write may replace the file: it was read, or there was none.
+  bool may_replace_ = false;
 };
 
 }  // namespace zembrin

@@ -7,7 +7,6 @@ namespace {
 
 using enum GlyphStrokeMode;
 constexpr bool kShifted = true;
-constexpr bool kPlain = false;
 
 constexpr GlyphSource kSources[] = {
     // 50: capital A, normal. Step 8 stands before the zero step 9 and is never played.

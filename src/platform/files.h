@@ -29,7 +29,13 @@ struct FileContent {
 FileContent ReadRegularFile(const std::string& path, std::size_t max_bytes);
 
 // Replaces the file at `path` by `bytes`. Nothing when it succeeded; otherwise the system's words
-// for the failure, and the file at `path` is as it was before.
+// for the failure, and the file at `path` is as it was before. When `path` is a symbolic link, the
+// file it leads to is replaced and the link stays.
 std::optional<std::string> ReplaceFile(const std::string& path, const std::string& bytes);
+
+// Removes what replacing the file at `path` leaves behind when the process is killed part of the
+// way through: files of ReplaceFile's own naming for that file, in its folder, and nothing else.
+// Only safe while no other process may be replacing the same file. Returns how many it removed.
+int RemoveLeftoverReplacements(const std::string& path);
 
 }  // namespace zembrin

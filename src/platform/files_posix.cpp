@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,45 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name a replacement of the file named `name` is written under before it is renamed over it:
+// the prefix, then six letters or digits of mkstemp's choosing.
+std::string ReplacementPrefix(const std::string& name) { return "." + name + "."; }
+constexpr std::size_t kReplacementTail = 6;
+
+bool IsReplacementOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = ReplacementPrefix(name);
+  if (entry.size() != prefix.size() + kReplacementTail || entry.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                     [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                              (c >= '0' && c <= '9');
+                     });
+}
+
+// The file that writing `path` reaches: the end of its chain of symbolic links, which need not
+// exist yet. Nothing, with errno set, for a chain that loops or a link that cannot be read.
+std::optional<std::string> EndOfLinks(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the system follows them
+  std::string at = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::vector<char> target(PATH_MAX + 1);
+    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+    if (n < 0) return std::nullopt;
+    if (static_cast<std::size_t>(n) >= target.size()) {
+      errno = ENAMETOOLONG;
+      return std::nullopt;
+    }
+    const std::string next(target.data(), static_cast<std::size_t>(n));
+    at = next.front() == '/' ? next : FolderOf(at) + "/" + next;
+  }
+  errno = ELOOP;
+  return std::nullopt;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -123,9 +164,13 @@ FileContent ReadRegularFile(const std::string& path, std::size_t max_bytes) {
   return out;
 }
 
-std::optional<std::string> ReplaceFile(const std::string& path, const std::string& bytes) {
+std::optional<std::string> ReplaceFile(const std::string& link_or_file, const std::string& bytes) {
+  // A link stays a link: the file it leads to gets the new content.
+  const std::optional<std::string> file = EndOfLinks(link_or_file);
+  if (!file) return SystemWords(errno);
+  const std::string& path = *file;
   const std::string folder = FolderOf(path);
-  std::string temp = folder + "/." + NameOf(path) + ".XXXXXX";
+  std::string temp = folder + "/" + ReplacementPrefix(NameOf(path)) + std::string(kReplacementTail, 'X');
   Descriptor fd(::mkstemp(temp.data()));
   if (fd.get() < 0) return SystemWords(errno);
   auto fail = [&](int error) -> std::optional<std::string> {
@@ -151,6 +196,26 @@ std::optional<std::string> ReplaceFile(const std::string& path, const std::strin
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
   return std::nullopt;
+}
+
+int RemoveLeftoverReplacements(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string name = NameOf(path);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsReplacementOf(entry->d_name, name)) continue;
+    // Only a file of that name is what a replacement left, never a link or a folder.
+    const std::string leftover = folder + "/" + entry->d_name;
+    struct stat st {};
+    if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::unlink(leftover.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace zembrin

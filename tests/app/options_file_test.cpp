@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "../engine/engine_fixture.h"
 #include "../file_faults.h"
@@ -82,8 +87,10 @@ TEST_F(OptionsFileTest, ReadsAssignmentsRoundAndAngleUnit) {
 }
 
 TEST_F(OptionsFileTest, WritesOneLineAndReadsItBackUnchanged) {
+  // The first start finds no file, and ends in radians.
+  options.Read();
   options.Write();
-  EXPECT_EQ(ReadFile(), "||||||1|1");
+  EXPECT_EQ(ReadFile(), "||||||1|0");
   for (const char* line :
        {"65|1|1013|0|||1|1", "||||||1|0", "||||||0|0", "120|1|1057|0|53|1|0|1"}) {
     WriteFile(line);
@@ -105,6 +112,7 @@ TEST_F(OptionsFileTest, AFolderThatCannotBeWrittenLosesTheSettingsQuietly) {
 // says so on standard error.
 TEST_F(OptionsFileTest, AFailedWriteKeepsTheOldFile) {
   WriteFile("65|1|1013|0|||1|1");
+  options.Read();
   p.form1.F8Key = "120";
   StderrCapture err;
   bool written = true;
@@ -151,6 +159,130 @@ TEST_F(OptionsFileTest, OnlyARegularFileOfReasonableSizeIsRead) {
     EXPECT_EQ(p.form1.F8Key, "");
     EXPECT_EQ(p.form1.Check1.Value(), 1);
     EXPECT_EQ(said.find(options.Path()) != std::string::npos, c.named) << said;
+  }
+}
+
+// A file that is there but was not read holds what the user put there: the exit leaves it as it
+// was, whatever the run changed.
+TEST_F(OptionsFileTest, AFileThatWasNotReadIsNeverReplaced) {
+  namespace fs = std::filesystem;
+  const fs::path file = folder / "Options.txt";
+  const std::string large = "65|1|66|0|67|1|0|0" + std::string(kMaxOptionsFileBytes, ' ');
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool()> as_it_was;
+  } cases[] = {
+      {"pipe", [&] { ASSERT_TRUE(MakePipe(file.string())); },
+       [&] { return fs::is_fifo(fs::symlink_status(file)); }},
+      {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); },
+       [&] { return fs::is_symlink(file) && fs::read_symlink(file) == "/dev/zero"; }},
+      {"link to itself", [&] { fs::create_symlink("Options.txt", file); },
+       [&] { return fs::is_symlink(file) && fs::read_symlink(file) == "Options.txt"; }},
+      {"too large", [&] { WriteFile(large); }, [&] { return ReadFile() == large; }},
+      {"no permission to read",
+       [&] {
+         WriteFile("65|1|66|0|67|1|0|0");
+         fs::permissions(file, fs::perms::none);
+       },
+       [&] {
+         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+         return ReadFile() == "65|1|66|0|67|1|0|0";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    c.make();
+    if (std::string(c.name) == "no permission to read" && ::access(file.c_str(), R_OK) == 0) {
+      // Running as root, the file can be read all the same; the link to itself stands in.
+      std::printf("\"%s\" not tried: this process may read any file\n", c.name);
+      continue;
+    }
+    StderrCapture err;
+    options.Read();
+    p.form1.F8Key = "120";
+    const bool written = options.Write();
+    err.Stop();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(c.as_it_was());
+  }
+}
+
+// A symbolic link stays a link and the file it leads to gets the line, also when that file does
+// not exist yet.
+TEST_F(OptionsFileTest, ALinkIsWrittenThroughToItsFile) {
+  namespace fs = std::filesystem;
+  const fs::path file = folder / "Options.txt";
+  fs::create_directories(folder / "kept");
+  const struct {
+    const char* name;
+    fs::path target;  // where the file lies
+    std::vector<std::pair<fs::path, fs::path>> links;  // link, what it names
+    bool exists;
+  } cases[] = {
+      {"relative", folder / "kept" / "mine.txt", {{file, "kept/mine.txt"}}, true},
+      {"absolute", folder / "kept" / "mine.txt", {{file, folder / "kept" / "mine.txt"}}, true},
+      {"two links", folder / "kept" / "mine.txt",
+       {{file, "kept/link.txt"}, {folder / "kept" / "link.txt", "mine.txt"}}, true},
+      {"to a file not made yet", folder / "kept" / "new.txt", {{file, "kept/new.txt"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    fs::remove_all(folder / "kept");
+    fs::create_directories(folder / "kept");
+    if (c.exists) std::ofstream(c.target, std::ios::binary) << "65|1|||||0|0";
+    for (const auto& [link, names] : c.links) fs::create_symlink(names, link);
+    p.form1.F8Key = "";
+    options.Read();
+    EXPECT_EQ(p.form1.F8Key, c.exists ? "65" : "");
+    p.form1.F9Key = "1013";
+    EXPECT_TRUE(options.Write());
+    for (const auto& [link, names] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(link));
+      EXPECT_EQ(fs::read_symlink(link), names);
+    }
+    std::ifstream in(c.target, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, options.Line());
+    // Nothing else is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "kept"), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(c.links.size()));
+  }
+}
+
+// A file of exactly the size the start-up reads is read, and the exit never leaves one that the
+// next start would refuse: a line that would grow past the limit is not written.
+TEST_F(OptionsFileTest, AFileAtTheLimitSurvivesAStartAndAnExit) {
+  const struct {
+    const char* name;
+    std::string tail;  // after a long F8 code; the whole file is exactly at the limit
+    bool written;
+  } cases[] = {
+      {"written back as long as it was", "|1|||||1|1", true},
+      {"one byte longer when written", "|1|||||1|", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string code(kMaxOptionsFileBytes - c.tail.size(), '7');
+    const std::string text = code + c.tail;
+    WriteFile(text);
+    p.form1.F8Key = "";
+    options.Read();
+    ASSERT_EQ(p.form1.F8Key, code);
+    StderrCapture err;
+    EXPECT_EQ(options.Write(), c.written);
+    const std::string said = err.Stop();
+    EXPECT_EQ(said.find(options.Path()) != std::string::npos, !c.written) << said;
+    EXPECT_LE(ReadFile().size(), kMaxOptionsFileBytes);
+    if (!c.written) {
+      EXPECT_EQ(ReadFile(), text);
+    }
+    p.form1.F8Key = "";
+    options.Read();
+    EXPECT_EQ(p.form1.F8Key, code);
   }
 }
 

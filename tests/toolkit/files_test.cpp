@@ -114,5 +114,43 @@ TEST_F(FilesTest, AReplacedFileIsWholeOrAsItWas) {
   EXPECT_EQ(Bytes(dir / "plain name"), "p");
 }
 
+// A link stays a link: the file at the end of its chain is replaced, beside itself. A chain that
+// loops is a failure that changes nothing.
+TEST_F(FilesTest, ALinkIsReplacedThroughToItsFile) {
+  fs::create_directory(dir / "real");
+  Put(dir / "real" / "file.txt", "old");
+  fs::create_symlink("real/file.txt", dir / "first");
+  fs::create_symlink(dir / "first", dir / "second");
+  ASSERT_EQ(ReplaceFile((dir / "second").string(), "new"), std::nullopt);
+  EXPECT_EQ(Bytes(dir / "real" / "file.txt"), "new");
+  EXPECT_EQ(fs::read_symlink(dir / "second"), dir / "first");
+  EXPECT_EQ(fs::read_symlink(dir / "first"), "real/file.txt");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+
+  fs::create_symlink("loop", dir / "loop");
+  EXPECT_TRUE(ReplaceFile((dir / "loop").string(), "x").has_value());
+  EXPECT_EQ(fs::read_symlink(dir / "loop"), "loop");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"first", "loop", "real", "second"}));
+}
+
+// What a replacement killed part of the way through leaves is removed; any other name, and
+// anything of that name that is not a plain file, stays.
+TEST_F(FilesTest, LeftoversOfAReplacementAreRemovedAndNothingElse) {
+  for (const char* name : {".kept.txt.AbC123", ".kept.txt.zz9ZZ0", "kept.txt", ".kept.txt.AbC12",
+                           ".kept.txt.AbC1234", ".kept.txt.AbC-12", ".kept.txt.AbC123~",
+                           ".other.txt.AbC123", "kept.txt.AbC123", ".kept.txt.XXXXXX.bak"}) {
+    Put(dir / name, "x");
+  }
+  fs::create_directory(dir / ".kept.txt.Dir123");
+  fs::create_symlink("kept.txt", dir / ".kept.txt.Lnk123");
+  EXPECT_EQ(RemoveLeftoverReplacements((dir / "kept.txt").string()), 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{
+                         ".kept.txt.AbC-12", ".kept.txt.AbC12", ".kept.txt.AbC1234",
+                         ".kept.txt.AbC123~", ".kept.txt.Dir123", ".kept.txt.Lnk123",
+                         ".kept.txt.XXXXXX.bak", ".other.txt.AbC123", "kept.txt",
+                         "kept.txt.AbC123"}));
+  EXPECT_EQ(RemoveLeftoverReplacements((dir / "missing" / "kept.txt").string()), 0);
+}
+
 }  // namespace
 }  // namespace zembrin

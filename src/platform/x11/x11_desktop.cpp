@@ -48,7 +48,11 @@ int VirtualKeyOfButton(int button) {
 std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
-    if (message) *message = "no X display (is DISPLAY set?)";
+    const std::string tried = XDisplayName(nullptr);
+    if (message) {
+      *message = tried.empty() ? "no X display: DISPLAY is not set"
+                               : "no X display at DISPLAY=" + tried + " (is it running?)";
+    }
     return nullptr;
   }
   auto fail = [&](const char* why) -> std::unique_ptr<X11Desktop> {
