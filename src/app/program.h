@@ -92,7 +92,7 @@ class Program {
   PaletteConfirmer palette_confirmer{desktop, g, form1, cursor};
   OptionsFile options;
   StartStop start_stop{form1, finisher};
-  BoardWatch board_watch{desktop, windows, g,         form1,
+  BoardWatch board_watch{desktop,      windows,    g,        form1,
                          board_return, start_stop, finisher, own_side_windows};
   MainWindowSteps main_window{desktop,      g,          form1,   form3,       keyboard, finisher,
                               board_return, start_stop, options, side_windows};

@@ -8,11 +8,10 @@
 
 #include "shared/form1.h"
 // The X headers after the test framework and the forms: they define None and Status as macros.
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-
 #include <poll.h>
 
 #include <array>
@@ -263,8 +262,8 @@ class SideWindowsTest : public SessionTest {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     bool iconic = false;
-    if (XGetWindowProperty(X(), static_cast<Window>(window), wm_state, 0, 2, False, wm_state,
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(X(), static_cast<Window>(window), wm_state, 0, 2, False, wm_state, &type,
+                           &format, &count, &after, &data) == Success &&
         data != nullptr && count >= 1) {
       iconic = *reinterpret_cast<const unsigned long*>(data) == IconicState;
     }

@@ -425,10 +425,10 @@ TEST_F(PenCommandsTest, AnItemSendsNothingExactlyWhenItsWritingLeavesTheDesktopA
               }
               host.Advance(400);
               const bool sent = !desk.Transcript().empty();
-              EXPECT_EQ(told, !sent) << "item " << item.code << "/" << case_flag << " after "
-                                     << item.prev << (latin ? ", Latin" : ", Cyrillic")
-                                     << ", level " << level << (ctrl ? ", Ctrl down" : "")
-                                     << (history ? "" : ", empty history");
+              EXPECT_EQ(told, !sent)
+                  << "item " << item.code << "/" << case_flag << " after " << item.prev
+                  << (latin ? ", Latin" : ", Cyrillic") << ", level " << level
+                  << (ctrl ? ", Ctrl down" : "") << (history ? "" : ", empty history");
               ++(told ? nothing : something);
               // What the item set going is stopped before the next (Back restarts the key
               // scanner, which is off here).
@@ -437,8 +437,8 @@ TEST_F(PenCommandsTest, AnItemSendsNothingExactlyWhenItsWritingLeavesTheDesktopA
                 t->SetEnabled(false);
               }
               desk.ReleaseHeld();
-              for (LimitsDialog* dialog : {static_cast<LimitsDialog*>(&p.form4),
-                                           static_cast<LimitsDialog*>(&p.form5)}) {
+              for (LimitsDialog* dialog :
+                   {static_cast<LimitsDialog*>(&p.form4), static_cast<LimitsDialog*>(&p.form5)}) {
                 if (dialog->IsOpen()) dialog->Close();
               }
               f.Timer6.SetEnabled(false);

@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
