@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/toolkit/failure.h"
 #include "platform/toolkit/form.h"
+#include "platform/toolkit/window_system.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 
@@ -22,10 +23,11 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-BoardWatch::BoardWatch(Desktop& desktop, Globals& g, Form1& form1, ReturnToBoardSteps& board_return,
-                       StartStop& start_stop, GlyphFinisher& finisher,
-                       const std::vector<Form*>& own_side_windows)
+BoardWatch::BoardWatch(Desktop& desktop, WindowSystem& windows, Globals& g, Form1& form1,
+                       ReturnToBoardSteps& board_return, StartStop& start_stop,
+                       GlyphFinisher& finisher, const std::vector<Form*>& own_side_windows)
     : desktop_(desktop),
+      windows_(windows),
       g_(g),
       form1_(form1),
       board_return_(board_return),
@@ -58,7 +60,7 @@ bool BoardWatch::IsOwnWindow(WindowId window) const {
   for (const Form* side : own_side_windows_) {
     if (window == side->Handle()) return true;
   }
-  return false;
+  return windows_.IsOwnDialog(window);
 }
 
 void BoardWatch::CloseSideWindows() {
@@ -83,6 +85,10 @@ void BoardWatch::Timer15_Timer() {
   }
   f.Changed();
   const WindowId foreground = desktop_.ForegroundWindow();
+  // The window manager names no window for a moment while the focus moves; only no window at
+  // two ticks in a row counts.
+  const bool none_held = foreground == 0 && none_in_front_;
+  none_in_front_ = foreground == 0;
   if (f.ManualStop != 0) return;
   // Start: the board has come to the front.
   SkipFailure([&] {
@@ -100,7 +106,8 @@ void BoardWatch::Timer15_Timer() {
   });
   // Step aside: the user has turned to another window.
   SkipFailure([&] {
-    if (foreground != g.TargetWindow && !IsOwnWindow(foreground) && start_stop_.Started()) {
+    if (foreground != g.TargetWindow && !IsOwnWindow(foreground) && start_stop_.Started() &&
+        (foreground != 0 || none_held)) {
       StepAside();
     }
   });
@@ -126,6 +133,11 @@ bool BoardWatch::WritingOnBoard() {
   // which is seldom while writing.
   const bool board_there = (own || foreground == 0) && board != 0 && desktop_.WindowExists(board);
   if (own && board_there) return true;
+  // No window in front for a moment: nothing is drawn, and nothing is let go, until the focus
+  // has settled or the board watch has stepped aside.
+  if (foreground == 0 && board_there && form1_.ManualStop == 0 && start_stop_.Started()) {
+    return false;
+  }
   // Nothing more may be pressed: whatever happens next, the button is up first.
   finisher_.ReleaseGlyph();
   if (form1_.ManualStop != 0 || !start_stop_.Started()) return false;

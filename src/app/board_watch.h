@@ -17,12 +17,13 @@ class Form;
 class GlyphFinisher;
 class ReturnToBoardSteps;
 class StartStop;
+class WindowSystem;
 struct Globals;
 
 class BoardWatch : public BoardInFront {
  public:
-  BoardWatch(Desktop& desktop, Globals& g, Form1& form1, ReturnToBoardSteps& board_return,
-             StartStop& start_stop, GlyphFinisher& finisher,
+  BoardWatch(Desktop& desktop, WindowSystem& windows, Globals& g, Form1& form1,
+             ReturnToBoardSteps& board_return, StartStop& start_stop, GlyphFinisher& finisher,
              const std::vector<Form*>& own_side_windows);
 
   WindowId FindWindowByTitle(const std::string& pattern);
@@ -31,10 +32,14 @@ class BoardWatch : public BoardInFront {
 
   // The program may draw while the board is the front window, or one of the program's own
   // windows is while the board is still there. Otherwise the glyph being drawn is let go and
-  // writing stops as the board watch stops it, the queue kept.
+  // writing stops as the board watch stops it, the queue kept. No window in front while the
+  // board is there is a moment of a focus change: while writing, nothing is drawn, and the board
+  // watch decides once it holds.
   bool WritingOnBoard() override;
 
  private:
+  // The main window, an open side window that counts as the program's, or a message box or
+  // dialog of the program.
   bool IsOwnWindow(WindowId window) const;
   void CloseSideWindows();
   // The board is gone and the program's window is in front: writing stops, the window normal.
@@ -42,12 +47,15 @@ class BoardWatch : public BoardInFront {
   // The user has turned elsewhere: the main window is minimised, which stops writing.
   void StepAside();
   Desktop& desktop_;
+  WindowSystem& windows_;
   Globals& g_;
   Form1& form1_;
   ReturnToBoardSteps& board_return_;
   StartStop& start_stop_;
   const std::vector<Form*>& own_side_windows_;
   GlyphFinisher& finisher_;
+  // No window was in front at the last tick: a second tick that finds none steps aside.
+  bool none_in_front_ = false;
 };
 
 }  // namespace zembrin

@@ -7,6 +7,7 @@ Program::Program(const Platform& platform, const GlyphLibrary& library_in, std::
       timers(platform.timers),
       dialogs(platform.dialogs),
       capture(platform.capture),
+      windows(platform.windows),
       library(library_in),
       options(form1, palette_side, std::move(folder)) {
   for (Form* form :

@@ -60,6 +60,7 @@ class Program {
   TimerHost& timers;
   Dialogs& dialogs;
   ScreenCapture& capture;
+  WindowSystem& windows;
   const GlyphLibrary& library;
 
   Globals g;
@@ -91,7 +92,8 @@ class Program {
   PaletteConfirmer palette_confirmer{desktop, g, form1, cursor};
   OptionsFile options;
   StartStop start_stop{form1, finisher};
-  BoardWatch board_watch{desktop, g, form1, board_return, start_stop, finisher, own_side_windows};
+  BoardWatch board_watch{desktop,      windows,    g,        form1,
+                         board_return, start_stop, finisher, own_side_windows};
   MainWindowSteps main_window{desktop,      g,          form1,   form3,       keyboard, finisher,
                               board_return, start_stop, options, side_windows};
   ModifierWatchers watchers{form1, keyboard, board_return};

@@ -23,8 +23,12 @@ void QueueDispatcher::Timer1_Timer() {
   f.PrevKey = f.List1.Current();
   const int index = f.List1.ListIndex();
   if (index + 1 >= f.List1.ListCount()) return;
-  // Nothing is taken while the board is not in front.
-  if (!board_.WritingOnBoard()) return;
+  // While the board is not in front, only an item that sends nothing to the desktop is taken.
+  const bool latin = f.AlphabetMode == 1;
+  const bool sends_nothing =
+      writer_ != nullptr && writer_->SendsNothing(latin, f.List1.List(index + 1),
+                                                  f.List2.List(f.List2.ListIndex() + 1), f.PrevKey);
+  if (!sends_nothing && !board_.WritingOnBoard()) return;
   f.List1.SetListIndex(index + 1);
   f.List2.SetListIndex(f.List2.ListIndex() + 1);
   Form3& display = form3_;
@@ -37,7 +41,7 @@ void QueueDispatcher::Timer1_Timer() {
     display.ZapisNaznachen2();
   }
   if (writer_ == nullptr) return;
-  if (f.AlphabetMode == 1) {
+  if (latin) {
     writer_->WriteSymbolLatin();
   } else {
     writer_->WriteSymbolCyrillic();

@@ -36,6 +36,8 @@ Form6::Form6(TimerHost& timers, Desktop& desktop, Globals& g, Form1& form1,
   Border = BorderStyle::FixedSingle;
   MinButton = MaxButton = false;
   Timer1->OnTick = [this] { Timer1_Timer(); };
+  // It counts a second a tick, also while a message box or dialog of the program is open.
+  Timer1->SetTicksUnderDialogs(true);
   Design();
   AddControl(Label1, "Label1");
   AddControl(Label4, "Label4");

@@ -43,11 +43,9 @@ void SymbolWriters::Write(bool latin) {
     g.CurY = ToInt16(g.CurY + 7);
     desktop_.SetCursorPos(g.CurX, g.CurY);
   }
-  // The Z of a Ctrl+Z (the user's, or the one that back sent) is not a letter.
-  if (Key(90) && (TextEquals(f.PrevKey, 17) || TextEquals(f.PrevKey, 8) ||
-                  TextEquals(f.PrevKey, UserUndoCode))) {
-    return;
-  }
+  // A Z right after a Ctrl item is the Z of a Ctrl+Z, not a letter. A Z after Back or undo is
+  // the user's: the program's own Ctrl+Z never reaches the queue.
+  if (ZOfCtrlZ(f.CurKey, f.PrevKey)) return;
   const std::string queued_case = f.List2.Current();
   f.CurCase = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
   // F8, F9 and F10 write what they hold; each test sees the one before.
@@ -112,10 +110,19 @@ bool SymbolWriters::LeadingCommands(bool latin) {
   return true;
 }
 
+bool SymbolWriters::ZOfCtrlZ(const std::string& key, const std::string& prev_key) {
+  return TextEquals(key, 90) && TextEquals(prev_key, 17);
+}
+
 bool SymbolWriters::RowApplies(const GlyphRow& row) const {
-  if (!Key(row.code)) return false;
-  if (row.case_rule == CaseRule::Zero && !CaseIs(0)) return false;
-  if (row.case_rule == CaseRule::One && !CaseIs(1)) return false;
+  return RowAppliesTo(row, form1_.CurKey, form1_.CurCase);
+}
+
+bool SymbolWriters::RowAppliesTo(const GlyphRow& row, const std::string& key,
+                                 const std::string& case_flag) const {
+  if (!TextEquals(key, row.code)) return false;
+  if (row.case_rule == CaseRule::Zero && !TextEquals(case_flag, 0)) return false;
+  if (row.case_rule == CaseRule::One && !TextEquals(case_flag, 1)) return false;
   const Form1& f = form1_;
   switch (row.size) {
     case SizeRule::Normal:
@@ -149,6 +156,58 @@ void SymbolWriters::DrawRow(const GlyphRow& row) {
   if (row.extra == RowExtra::FollowWith111) commands.QueueBehindCurrent("111");
   if (row.extra == RowExtra::FollowWith1052) commands.QueueBehindCurrent("1052");
   if (row.extra == RowExtra::FollowWith1053) commands.QueueBehindCurrent("1053");
+}
+
+bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
+                                 const std::string& queued_case,
+                                 const std::string& prev_key) const {
+  const Form1& f = form1_;
+  // The steps of Write, each asked whether it moves the cursor, presses or sends a key.
+  if (!code.empty() && code[0] == LoweredPrefix) return false;  // the pen moves down first
+  if (ZOfCtrlZ(code, prev_key)) return true;
+  std::string key = code;
+  std::string case_flag = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
+  const struct {
+    int code;
+    const std::string& key;
+    const std::string& case_flag;
+  } fkeys[] = {{119, f.F8Key, f.F8Case}, {120, f.F9Key, f.F9Case}, {121, f.F10Key, f.F10Case}};
+  for (const auto& fkey : fkeys) {
+    if (TextEquals(key, fkey.code) && !fkey.key.empty()) {
+      key = fkey.key;
+      case_flag = fkey.case_flag;
+    }
+  }
+  const auto is = [&key](int c) { return TextEquals(key, c); };
+  const auto case_is = [&case_flag](int c) { return TextEquals(case_flag, c); };
+  // Back and undo move the cursor back to the last record, unless there is none: then they fail
+  // before they do anything. F4 only starts the selection copier.
+  if (is(8) || is(UserUndoCode)) return g_.HistIndex <= 0;
+  if (is(115)) return true;
+  // New line, the remembered point and the fraction bar move the pen; a shifted 6 is the
+  // exponent toggle, which moves it too.
+  if (is(13) || is(36) || is(35) || (is(54) && case_is(1))) return false;
+  if (is(52) && case_is(1)) key = "1023";
+  // The percent sign queues its two halves, which are items of their own.
+  if (is(53) && case_is(1)) return true;
+  if (is(27) || ((latin ? is(192) : is(19)) && case_is(0))) return false;
+  for (std::span<const GlyphRow> rows :
+       {SharedGlyphRows(), latin ? LatinGlyphRows() : CyrillicGlyphRows()}) {
+    for (const GlyphRow& row : rows) {
+      if (RowAppliesTo(row, key, case_flag)) return false;
+    }
+  }
+  if ((is(45) || is(46)) && !Small() && CtrlUp()) return false;
+  if (is(32) && (case_is(0) || Small()) && CtrlUp() && !form4_.Visible() && !form5_.Visible()) {
+    return false;
+  }
+  for (int pen_move : {1054, 1055, 1060, 1061, 1056, 1062}) {
+    if (is(pen_move)) return false;
+  }
+  // What is left changes the program's own state only: F2 queues the next stored item, 1057 and
+  // 1058 open a limits dialog, 5000 and 6000 switch the alphabet, and any other item is no
+  // symbol at all.
+  return true;
 }
 
 void SymbolWriters::TrailingCommands() {

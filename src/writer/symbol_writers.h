@@ -31,6 +31,8 @@ class SymbolWriters : public SymbolWriter {
 
   void WriteSymbolLatin() override;
   void WriteSymbolCyrillic() override;
+  bool SendsNothing(bool latin, const std::string& code, const std::string& queued_case,
+                    const std::string& prev_key) const override;
 
   PenCommands commands;
 
@@ -41,6 +43,10 @@ class SymbolWriters : public SymbolWriter {
   // The glyph rows of one table; true when one of them acted.
   void GlyphRows(std::span<const GlyphRow> rows);
   bool RowApplies(const GlyphRow& row) const;
+  bool RowAppliesTo(const GlyphRow& row, const std::string& key,
+                    const std::string& case_flag) const;
+  // Whether an item 90 after `prev_key` is the Z of a Ctrl+Z, which is not written.
+  static bool ZOfCtrlZ(const std::string& key, const std::string& prev_key);
   void DrawRow(const GlyphRow& row);
   // The command rows among and after the glyph rows.
   void TrailingCommands();

@@ -61,7 +61,7 @@ struct Scene {
 using BoardInFrontTest = AppTest;
 
 TEST_F(BoardInFrontTest, TheButtonIsPressedOnlyWhileTheBoardOrAnOwnWindowIsInFront) {
-  enum Change { kClosedOtherBeneath, kClosedNothing, kClosedMain, kOther, kMain, kDialog };
+  enum Change { kClosedOtherBeneath, kClosedNothing, kClosedMain, kOther, kMain, kDialog, kBox };
   struct Case {
     const char* name;
     Change change;
@@ -74,6 +74,7 @@ TEST_F(BoardInFrontTest, TheButtonIsPressedOnlyWhileTheBoardOrAnOwnWindowIsInFro
       {"another window brought in front", kOther, false, true},
       {"the main window in front", kMain, true, false},
       {"a limits dialog in front", kDialog, true, false},
+      {"a message box of the program in front", kBox, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,6 +105,9 @@ TEST_F(BoardInFrontTest, TheButtonIsPressedOnlyWhileTheBoardOrAnOwnWindowIsInFro
         break;
       case kDialog:
         s.desk.ActivateWindow(s.p.form4.Handle());
+        break;
+      case kBox:
+        s.desk.AddOwnDialog("Zembrin", {1500, 900, 300, 120});
         break;
     }
     s.desk.ClearLog();
@@ -136,6 +140,31 @@ TEST_F(BoardInFrontTest, TheButtonIsPressedOnlyWhileTheBoardOrAnOwnWindowIsInFro
       }
     }
   }
+}
+
+// The window manager names no active window for a moment while the focus moves: the glyph waits,
+// nothing is pressed or moved meanwhile, and writing goes on where it was once the board is back.
+TEST_F(BoardInFrontTest, AMomentWithoutAWindowInFrontOnlyHoldsTheGlyph) {
+  Scene s(lib, folder.string());
+  const int items = 6;
+  s.WriteQueue(items);
+  s.IntoSecondGlyph(2);
+  s.desk.ClearForeground();
+  s.desk.ClearLog();
+  s.clock.Advance(100);
+  EXPECT_EQ(s.desk.Transcript(), "");
+  s.desk.ActivateWindow(s.board_id);
+  s.clock.Advance(10000);
+  EXPECT_EQ(s.Waiting(), 0);
+  EXPECT_TRUE(s.Started());
+  EXPECT_EQ(s.p.form1.State(), WindowState::Normal);
+  EXPECT_TRUE(s.other.strokes.empty());
+  EXPECT_FALSE(s.desk.IsDown(vk::kLButton));
+  // Every glyph reached the board whole: as many strokes as without the moment.
+  Scene reference(lib, folder.string());
+  reference.WriteQueue(items);
+  reference.clock.Advance(12000);
+  EXPECT_EQ(s.board.strokes.size(), reference.board.strokes.size());
 }
 
 TEST_F(BoardInFrontTest, WritingResumesWhenTheBoardComesBackToTheFront) {

@@ -8,7 +8,7 @@ namespace {
 using BoardWatchTest = AppTest;
 
 TEST_F(BoardWatchTest, StartsStopsAndStepsAsideByTheWindowInFront) {
-  enum Front { kBoard, kMain, kSide, kOther };
+  enum Front { kBoard, kMain, kSide, kOther, kDialog, kNone };
   struct Case {
     const char* name;
     bool board;
@@ -30,9 +30,15 @@ TEST_F(BoardWatchTest, StartsStopsAndStepsAsideByTheWindowInFront) {
       {"board gone, another window: step aside", false, kOther, true, false, false, true, false},
       {"another window in front, stopped: nothing", true, kOther, false, false, false, false,
        false},
-      {"stopped by hand: the board starts nothing", true, kBoard, false, true, false, false,
-       false},
+      {"stopped by hand: the board starts nothing", true, kBoard, false, true, false, false, false},
       {"stopped by hand: nothing steps aside", true, kOther, true, true, true, false, false},
+      {"a message box of the program in front while writing: nothing", true, kDialog, true, false,
+       true, false, false},
+      {"board gone, a message box of the program in front: stop", false, kDialog, true, false,
+       false, false, false},
+      {"no window in front at one tick while writing: nothing yet", true, kNone, true, false, true,
+       false, false},
+      {"board gone, no window in front: nothing", false, kNone, true, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,10 +50,15 @@ TEST_F(BoardWatchTest, StartsStopsAndStepsAsideByTheWindowInFront) {
     const WindowId other = d.AddWindow("Editor", {0, 0, 800, 600});
     q.form1.Show();
     q.form4.Show();
+    const WindowId box = d.AddOwnDialog("Zembrin", {500, 400, 300, 120});
     if (c.started) q.start_stop.Startirane();
     q.form1.ManualStop = c.manual_stop ? 1 : 0;
-    const WindowId front[] = {board, q.form1.Handle(), q.form4.Handle(), other};
-    d.ActivateWindow(front[c.front]);
+    const WindowId front[] = {board, q.form1.Handle(), q.form4.Handle(), other, box, 0};
+    if (c.front == kNone) {
+      d.ClearForeground();
+    } else {
+      d.ActivateWindow(front[c.front]);
+    }
     clock.Advance(1000);
     EXPECT_EQ(q.form1.Timer0.Enabled(), c.started_after);
     EXPECT_EQ(q.form1.State() == WindowState::Minimized, c.minimised_after);
@@ -57,6 +68,62 @@ TEST_F(BoardWatchTest, StartsStopsAndStepsAsideByTheWindowInFront) {
     const bool closes = c.started && !c.manual_stop && !c.started_after;
     EXPECT_EQ(q.form4.IsOpen(), !closes);
   }
+}
+
+// The window manager names no active window for a moment while the focus moves between windows:
+// only no window at two ticks in a row is the user's turning away.
+TEST_F(BoardWatchTest, NoWindowInFrontStepsAsideOnlyWhenItHolds) {
+  const WindowId board = desk.AddBoard("Lesson - Jam - Google", desk.Screen()).id;
+  StartProgram();
+  desk.ActivateWindow(board);
+  host.Advance(1000);
+  ASSERT_TRUE(Started());
+  // A moment without a window at a tick, then the board again.
+  host.Advance(950);
+  desk.ClearForeground();
+  host.Advance(100);
+  desk.ActivateWindow(board);
+  host.Advance(3000);
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(p.form1.State(), WindowState::Normal);
+  // No window at one tick and at the next: the program steps aside.
+  desk.ClearForeground();
+  host.Advance(1000);
+  EXPECT_TRUE(Started());
+  host.Advance(1000);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(p.form1.State(), WindowState::Minimized);
+}
+
+// Before the board opens, the program carries out what only changes its own state, such as the
+// alphabet switch of Ctrl+Shift; a symbol waits for the board.
+TEST_F(BoardWatchTest, BeforeTheBoardOpensCtrlShiftSwitchesTheAlphabetAndASymbolWaits) {
+  StartProgram();
+  host.Advance(1000);
+  ASSERT_FALSE(Started());
+  desk.UserKeyDown(vk::kLControl);
+  host.Advance(100);
+  desk.UserKeyDown(vk::kLShift);
+  host.Advance(100);
+  desk.UserKeyUp(vk::kLShift);
+  desk.UserKeyUp(vk::kLControl);
+  host.Advance(500);
+  EXPECT_EQ(p.form1.AlphabetMode, 0);
+  EXPECT_EQ(p.form1.BackColor(), Rgb(0, 0, 255));
+  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
+  p.form1.List1.AddItem("65");
+  p.form1.List2.AddItem("0");
+  p.form1.QueueCount += 1;
+  desk.ClearLog();
+  host.Advance(2000);
+  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
+  EXPECT_EQ(desk.Transcript(), "");
+  // The board comes: writing starts and the symbol is written.
+  RecordingBoard& board = desk.AddBoard("Lesson - Jam - Google", desk.Screen());
+  host.Advance(3000);
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(p.form1.List1.ListIndex(), 1);
+  EXPECT_FALSE(board.strokes.empty());
 }
 
 TEST_F(BoardWatchTest, TheStartPanelFollowsTheBoard) {

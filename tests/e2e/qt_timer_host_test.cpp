@@ -201,6 +201,32 @@ TEST(QtTimerHost, TicksNeverNestInsideAnEventLoopOfATick) {
        {"shown", 100}});
 }
 
+TEST(QtTimerHost, UnderAHoldOnlyATimerThatTicksUnderDialogsGoesOn) {
+  // A modal dialog opened and answered outside any tick holds the timers from 30 to 75: s, which
+  // ticks under dialogs, goes on every 20 ms; t ticks once when the hold ends, its periods missed
+  // meanwhile skipped, then keeps its own schedule.
+  ExpectOnTime(
+      [](QtRig& rig) {
+        Timer s(rig.Host(), "s", 20, true);
+        Timer t(rig.Host(), "t", 20, true);
+        s.SetTicksUnderDialogs(true);
+        s.OnTick = [&] { rig.Note("s"); };
+        t.OnTick = [&] { rig.Note("t"); };
+        QTimer::singleShot(30, Qt::PreciseTimer, [&] { rig.Qt().HoldTicks(true); });
+        QTimer::singleShot(75, Qt::PreciseTimer, [&] { rig.Qt().HoldTicks(false); });
+        rig.RunTo(105);
+      },
+      {{"s", 20},
+       {"t", 20},
+       {"s", 40},
+       {"s", 60},
+       {"t", 75},
+       {"s", 80},
+       {"t", 80},
+       {"s", 100},
+       {"t", 100}});
+}
+
 TEST(QtTimerHost, TheWindowsAreShownTheChangesOnceAfterTheTicksDueTogether) {
   ExpectOnTime(
       [](QtRig& rig) {

@@ -1,17 +1,21 @@
 // The program's own windows on the real desktop beside a board: the selection overlay shows only
 // its dotted frame and puts the board's pixels on the clipboard, a limits dialog stays until
 // "Submit" and writes its limits, its focused "Submit" takes Enter and a missing limit is reported
-// on red, a message box is the active window above the board, and the
-// stopwatch hands writing back where it stopped.
+// on red, a message box is the active window above the board, the stopwatch hands writing back
+// where it stopped and counts under a message box, and neither a message box of the program nor a
+// moment without an active window is taken for another application.
 #include <gtest/gtest.h>
 
 #include "shared/form1.h"
 // The X headers after the test framework and the forms: they define None and Status as macros.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +81,68 @@ bool ParsePpm(const std::string& data, Bitmap* bitmap) {
   }
   return true;
 }
+
+// Some window managers name no active window for a moment while the focus moves. This one is
+// made so: whenever the active window changes, the root's _NET_ACTIVE_WINDOW reads None for
+// 100 ms before it names the new window.
+class NoActiveWindowForAMoment {
+ public:
+  explicit NoActiveWindowForAMoment(const std::string& display)
+      : thread_([this, display] { Run(display); }) {}
+  ~NoActiveWindowForAMoment() {
+    stop_ = true;
+    thread_.join();
+  }
+  int Moments() const { return moments_; }
+
+ private:
+  static Window Active(::Display* d, Atom active) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window window = None;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), active, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && count == 1) {
+      window = static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
+    }
+    if (data != nullptr) XFree(data);
+    return window;
+  }
+  static void SetActive(::Display* d, Atom active, Window window) {
+    const unsigned long value = window;
+    XChangeProperty(d, DefaultRootWindow(d), active, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&value), 1);
+    XFlush(d);
+  }
+  void Run(const std::string& name) {
+    ::Display* d = XOpenDisplay(name.c_str());
+    if (d == nullptr) return;
+    const Atom active = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    XSelectInput(d, DefaultRootWindow(d), PropertyChangeMask);
+    Window known = Active(d, active);
+    while (!stop_) {
+      pollfd fd{ConnectionNumber(d), POLLIN, 0};
+      poll(&fd, 1, 10);
+      while (XPending(d) > 0) {
+        XEvent event;
+        XNextEvent(d, &event);
+      }
+      const Window now = Active(d, active);
+      if (now == None || now == known) continue;
+      SetActive(d, active, None);
+      ++moments_;
+      std::this_thread::sleep_for(milliseconds(100));
+      if (Active(d, active) == None) SetActive(d, active, now);
+      known = now;
+    }
+    XCloseDisplay(d);
+  }
+  std::atomic<bool> stop_{false};
+  std::atomic<int> moments_{0};
+  std::thread thread_;
+};
 
 class SideWindowsTest : public SessionTest {
  protected:
@@ -186,6 +252,44 @@ class SideWindowsTest : public SessionTest {
         },
         seconds(15));
     return count;
+  }
+
+  // Whether the window manager shows the window minimised.
+  bool Minimised(WindowId window) {
+    const Atom wm_state = XInternAtom(X(), "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool iconic = false;
+    if (XGetWindowProperty(X(), static_cast<Window>(window), wm_state, 0, 2, False, wm_state, &type,
+                           &format, &count, &after, &data) == Success &&
+        data != nullptr && count >= 1) {
+      iconic = *reinterpret_cast<const unsigned long*>(data) == IconicState;
+    }
+    if (data != nullptr) XFree(data);
+    return iconic;
+  }
+
+  // "Help" opens the lower panel, which holds "Timer"; "Timer" opens the stopwatch.
+  WindowId OpenStopwatch() {
+    ClickAt(MainControl("Command10"));
+    WaitFor([&] {
+      XWindowAttributes a;
+      return XGetWindowAttributes(X(), static_cast<Window>(main), &a) != 0 &&
+             a.height == 11070 / 15;
+    });
+    SettledStrokes();
+    ClickAt(MainControl("Command62"));
+    WindowId stopwatch = 0;
+    WaitFor([&] { return (stopwatch = FindWindowTitled(*desktop, "Timer")) != 0; });
+    return stopwatch;
+  }
+
+  // The pixels of the stopwatch's seconds.
+  Bitmap Seconds(WindowId stopwatch) {
+    const ScreenPoint corner = OnWindow(stopwatch, 1780, 120);
+    return Screen(corner.x, corner.y, 615 / 15, 495 / 15);
   }
 
   std::string strokes;
@@ -419,6 +523,83 @@ TEST_F(SideWindowsTest, AfterTheStopwatchWritingGoesOnWhereItStopped) {
   for (std::size_t i = before; i < after.size(); ++i) {
     EXPECT_GE(MinX(after[i]), right) << "stroke " << i << " is drawn over the earlier symbols";
   }
+}
+
+// A message box of the program holds the program's timers but the stopwatch's, which goes on
+// counting; and when the box is answered, the board watch, which comes due meanwhile, never takes
+// the box for another application: the main window stays and the stopwatch stays open.
+TEST_F(SideWindowsTest, TheStopwatchCountsUnderAMessageBoxAndAnsweringTheBoxClosesNothing) {
+  const WindowId stopwatch = OpenStopwatch();
+  ASSERT_NE(stopwatch, 0u);
+  ClickAt(OnWindow(stopwatch, 480 + 1575 / 2, 840 + 495 / 2));  // "Start timer"
+  EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+  std::this_thread::sleep_for(milliseconds(1500));  // the click at the pen
+  SettledStrokes();
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("message box " + std::to_string(round + 1));
+    ClickAt(MainControl("Command32"));  // ->F8 explains itself in a message box
+    WindowId box = 0;
+    ASSERT_TRUE(WaitFor([&] {
+      const WindowId active = desktop->ForegroundWindow();
+      if (active != 0 && active != board && active != main && active != stopwatch) box = active;
+      return box != 0;
+    }));
+    if (round == 0) {
+      // The seconds change while the box is open.
+      std::this_thread::sleep_for(milliseconds(300));
+      const Bitmap before = Seconds(stopwatch);
+      std::this_thread::sleep_for(milliseconds(2500));
+      EXPECT_FALSE(Seconds(stopwatch).pixels == before.pixels) << "the stopwatch stood still";
+    } else {
+      std::this_thread::sleep_for(milliseconds(1100));  // a board-watch tick comes due
+    }
+    Tap(vk::kReturn);
+    ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(box); }));
+    std::this_thread::sleep_for(milliseconds(2200));
+    EXPECT_FALSE(Minimised(main));
+    EXPECT_TRUE(desktop->WindowExists(stopwatch)) << "the stopwatch was closed";
+    if (Minimised(main) || !desktop->WindowExists(stopwatch)) break;
+  }
+}
+
+// "Timer" moves the focus from the main window to the stopwatch and then to the board; a window
+// manager that names no active window for a moment at each change never makes the program step
+// aside.
+TEST_F(SideWindowsTest, TimerLeavesEverythingOpenThoughNoWindowIsActiveForAMoment) {
+  const WindowId stopwatch = OpenStopwatch();
+  ASSERT_NE(stopwatch, 0u);
+  NoActiveWindowForAMoment moments(session.Display());
+  const Atom close = XInternAtom(X(), "_NET_CLOSE_WINDOW", False);
+  int normal = 0;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt + 1));
+    // The stopwatch closed by the window manager, so that "Timer" loads it again and queues the
+    // alphabet's item, which the dispatcher takes while the focus moves.
+    const WindowId open = FindWindowTitled(*desktop, "Timer");
+    if (open != 0) {
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = static_cast<Window>(open);
+      event.xclient.message_type = close;
+      event.xclient.format = 32;
+      event.xclient.data.l[1] = 2;  // from a pager
+      XSendEvent(X(), DefaultRootWindow(X()), False,
+                 SubstructureRedirectMask | SubstructureNotifyMask, &event);
+      XFlush(X());
+      ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(open); }));
+      std::this_thread::sleep_for(milliseconds(300));
+    }
+    ClickAt(MainControl("Command62"));
+    WindowId shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = FindWindowTitled(*desktop, "Timer")) != 0; }));
+    std::this_thread::sleep_for(milliseconds(1300));  // a board-watch tick comes due
+    const bool ok = !Minimised(main) && desktop->WindowExists(shown);
+    EXPECT_TRUE(ok) << "the main window was minimised or the stopwatch closed";
+    if (!ok) break;
+    ++normal;
+  }
+  EXPECT_EQ(normal, 50);
+  EXPECT_GE(moments.Moments(), 100);  // the focus moved at least twice an attempt
 }
 
 }  // namespace

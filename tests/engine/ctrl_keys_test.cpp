@@ -193,12 +193,30 @@ TEST_F(CtrlKeysTest, TheUsersCtrlZIsAnUndoHoweverShort) {
       EXPECT_EQ(StrokesOf(r.board), PlayedStrokes(lib, {49}, {500, 400}));
       EXPECT_EQ(r.program.g.HistIndex, 1);
       EXPECT_EQ(KeysOf(r.desk), g.program_keys);
-      // A z typed later is a z again.
+      // A z typed later is a z again, and is written.
       TapKey(r, vk::kZ, 6000);
       r.clock.AdvanceTo(7000);
       EXPECT_EQ(QueueOf(r.program, 3), (std::vector<std::string>{"90/0"}));
+      ASSERT_EQ(r.program.g.HistIndex, 2);
+      EXPECT_EQ(r.program.g.HistKey[1], "90");
     }
   }
+}
+
+// A z typed right after Backspace is written: Back's own Ctrl+Z never reaches the queue, so
+// nothing after Back is taken for its Z.
+TEST_F(CtrlKeysTest, AZTypedRightAfterBackspaceIsWritten) {
+  Rig r(lib);
+  r.desk.SetCursorPos(500, 400);
+  Start(r.program);
+  TapKey(r, kA, 100);
+  TapKey(r, kBackspace, 1000);
+  TapKey(r, vk::kZ, 1500);
+  r.clock.AdvanceTo(3000);
+  EXPECT_EQ(QueueOf(r.program), (std::vector<std::string>{"65/0", "8/0", "90/0"}));
+  ASSERT_EQ(r.program.g.HistIndex, 1);
+  EXPECT_EQ(r.program.g.HistKey[0], "90");
+  EXPECT_FALSE(r.board.strokes.empty());
 }
 
 // Back sends Ctrl+Z of its own: neither its Ctrl nor its Z reaches the queue or the finisher.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   // The simulated screen's font: every character of a caption is 8 pixels wide, whatever its size.
   int CaptionWidth(const Form& form, const Label& label) override;
   static constexpr int kCharacterTwips = 8 * kTwipsPerPixel;
+  bool IsOwnDialog(WindowId window) override { return own_dialogs_.count(window) > 0; }
 
   // What the user does.
   void UserMove(int x, int y);
@@ -117,6 +119,13 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   // Windows. A new window comes to the front and becomes the foreground window.
   WindowId AddWindow(const std::string& title, ScreenRect rect, bool enabled = true);
   void RemoveWindow(WindowId window);
+  // A message box or file dialog of the program: a window of its own that shows no form. It
+  // stays the program's after it is removed.
+  WindowId AddOwnDialog(const std::string& title, ScreenRect rect) {
+    const WindowId id = AddWindow(title, rect);
+    own_dialogs_.insert(id);
+    return id;
+  }
   // No window is the foreground window, as when the window manager gives the focus to none.
   void ClearForeground() { foreground_ = 0; }
   void SetWindowTitle(WindowId window, const std::string& title);
@@ -170,6 +179,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   std::array<bool, 256> toggled_{};
   std::array<bool, 256> held_by_program_{};  // pressed by the program and not released since
   std::vector<Window> windows_;              // front to back
+  std::set<WindowId> own_dialogs_;
   WindowId foreground_ = 0;
   WindowId next_id_ = 0x100;
   std::vector<std::unique_ptr<RecordingBoard>> boards_;

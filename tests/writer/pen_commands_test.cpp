@@ -237,10 +237,11 @@ TEST_F(PenCommandsTest, ALoweredItemAndEverythingAfterItIsSevenPixelsLower) {
 }
 
 TEST_F(PenCommandsTest, TheZOfACtrlZIsNotALetter) {
+  // Back and undo send their Ctrl+Z to the board alone: a Z after them is the user's.
   struct Case {
     const char* before;
     bool drawn;
-  } cases[] = {{"8", false}, {"1008", false}, {"17", false}, {"65", true}};
+  } cases[] = {{"8", true}, {"1008", true}, {"17", false}, {"65", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     p.g.HistIndex = 0;
@@ -361,6 +362,98 @@ TEST_F(PenCommandsTest, AFailureInsideTheWriterKeepsWhatWasDoneBeforeIt) {
   EXPECT_EQ(p.form1.WriterBusy, 0);
   host.Advance(1000);
   EXPECT_EQ(p.g.HistKey[0], "49");  // the next item is written as usual
+}
+
+// The items that may be written while the board is not in front are exactly those whose writing
+// sends nothing to the desktop: the writer's answer agrees with what writing each item does, for
+// every code in each state that changes it.
+TEST_F(PenCommandsTest, AnItemSendsNothingExactlyWhenItsWritingLeavesTheDesktopAlone) {
+  Form1& f = p.form1;
+  f.Timer1.SetEnabled(false);  // each item is handed to the writer here
+  f.F8Key = "5000", f.F8Case = "0";
+  f.F9Key = "65", f.F9Case = "1";
+  f.F10Key = "27", f.F10Case = "0";
+  struct Item {
+    std::string code;
+    std::string prev;
+  };
+  std::vector<Item> items;
+  for (int code = 0; code <= 260; ++code) items.push_back({std::to_string(code), "65"});
+  for (int code = 1000; code <= 1065; ++code) items.push_back({std::to_string(code), "65"});
+  for (const char* code : {"5000", "6000", "1000001", "x", "", "`65", "`5000"}) {
+    items.push_back({code, "65"});
+  }
+  items.push_back({"90", "17"});
+  items.push_back({"`90", "17"});
+  int nothing = 0;
+  int something = 0;
+  for (const bool latin : {true, false}) {
+    for (const int level : {0, 1, 2}) {  // on the line, exponent, index
+      for (const bool ctrl : {false, true}) {
+        if (ctrl) desk.UserKeyDown(vk::kLControl);
+        for (const char* case_flag : {"0", "1"}) {
+          for (const bool history : {true, false}) {
+            for (const Item& item : items) {
+              if (!history && item.code != "8" && item.code != "1008") continue;
+              f.List1.Clear();
+              f.List2.Clear();
+              f.List1.AddItem(item.code);
+              f.List2.AddItem(case_flag);
+              f.QueueCount = 1;
+              f.List1.SetListIndex(0);
+              f.List2.SetListIndex(0);
+              f.PrevKey = item.prev;
+              f.AlphabetMode = latin ? 1 : 0;
+              f.ExponentMode = level == 1 ? 1 : 0;
+              f.IndexMode = level == 2 ? 1 : 0;
+              f.WriterBusy = 0;
+              p.g.HistIndex = history ? 1 : 0;
+              p.g.HistKey[0] = "65";
+              p.g.CurX = 500;
+              p.g.CurY = 400;
+              desk.SetCursorPos(500, 400);
+              desk.ActivateWindow(board.id);
+              desk.ClearLog();
+              const bool told = p.writers.SendsNothing(latin, item.code, case_flag, item.prev);
+              try {
+                if (latin) {
+                  p.writers.WriteSymbolLatin();
+                } else {
+                  p.writers.WriteSymbolCyrillic();
+                }
+              } catch (const TickFailure&) {
+              }
+              host.Advance(400);
+              const bool sent = !desk.Transcript().empty();
+              EXPECT_EQ(told, !sent)
+                  << "item " << item.code << "/" << case_flag << " after " << item.prev
+                  << (latin ? ", Latin" : ", Cyrillic") << ", level " << level
+                  << (ctrl ? ", Ctrl down" : "") << (history ? "" : ", empty history");
+              ++(told ? nothing : something);
+              // What the item set going is stopped before the next (Back restarts the key
+              // scanner, which is off here).
+              for (Timer* t : {&f.Timer2, &f.Timer3, &f.Timer5, &f.Timer4, &f.Timer9, &f.Timer17,
+                               &f.timerNovaDrob, &f.Timer0}) {
+                t->SetEnabled(false);
+              }
+              desk.ReleaseHeld();
+              for (LimitsDialog* dialog :
+                   {static_cast<LimitsDialog*>(&p.form4), static_cast<LimitsDialog*>(&p.form5)}) {
+                if (dialog->IsOpen()) dialog->Close();
+              }
+              f.Timer6.SetEnabled(false);
+              f.OneStrokeBar = f.FractionOpen = f.RootPending = 0;
+              p.g.BigOperatorStage = 0;
+            }
+          }
+        }
+        if (ctrl) desk.UserKeyUp(vk::kLControl);
+      }
+    }
+  }
+  // Both kinds are there in numbers: the table is no empty agreement.
+  EXPECT_GT(nothing, 500);
+  EXPECT_GT(something, 1000);
 }
 
 }  // namespace

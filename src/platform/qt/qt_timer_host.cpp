@@ -72,13 +72,17 @@ void QtTimerHost::Stopped(Timer& timer) {
 
 void QtTimerHost::HoldTicks(bool hold) {
   holds_ += hold ? 1 : -1;
-  if (holds_ == 0 && !running_) Arm();
+  if (!running_) Arm();
+}
+
+bool QtTimerHost::MayTick(const Timer& timer) const {
+  return holds_ == 0 || timer.TicksUnderDialogs();
 }
 
 void QtTimerHost::RunDue() {
   // A tick is running (the event loop of a modal dialog inside it): the ticks due meanwhile run
   // when it has ended, from the loop below.
-  if (InTick() || running_ || holds_ > 0) return;
+  if (InTick() || running_) return;
   running_ = true;
   struct Rearm {
     QtTimerHost& host;
@@ -96,7 +100,7 @@ void QtTimerHost::RunDue() {
     Timer* next = nullptr;
     Schedule* schedule = nullptr;
     for (auto& [timer, s] : schedules_) {
-      if (s.due_ns > woke) continue;
+      if (s.due_ns > woke || !MayTick(*timer)) continue;
       if (schedule == nullptr || s.due_ns < schedule->due_ns ||
           (s.due_ns == schedule->due_ns && s.sequence < schedule->sequence)) {
         next = timer;
@@ -130,6 +134,7 @@ void QtTimerHost::RunDue() {
 void QtTimerHost::Arm() {
   const Schedule* first = nullptr;
   for (const auto& [timer, s] : schedules_) {
+    if (!MayTick(*timer)) continue;
     if (first == nullptr || s.due_ns < first->due_ns) first = &s;
   }
   if (first == nullptr) {

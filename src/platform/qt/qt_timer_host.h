@@ -35,7 +35,7 @@ class QtTimerHost : public QObject, public TimerHost {
   std::function<void()> AfterFault;
 
   // While held (a modal dialog of the program is open), the timers that come due wait; they tick
-  // when the last hold ends.
+  // when the last hold ends. A timer that ticks under dialogs goes on meanwhile.
   void HoldTicks(bool hold);
 
  private:
@@ -48,6 +48,8 @@ class QtTimerHost : public QObject, public TimerHost {
   std::int64_t Clock() const;
   // Runs the ticks due when it wakes, then waits for the next due time.
   void RunDue();
+  // Whether the timer may tick now: always, or under a hold if it ticks under dialogs.
+  bool MayTick(const Timer& timer) const;
   void Arm();
   void ShowChanges();
   // Logs a tick that an exception ended and hands it on to AfterFault.

@@ -2,12 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -693,6 +694,41 @@ void FormWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || syncing_) return;
   form_.SetState(isMinimized() ? WindowState::Minimized : WindowState::Normal);
   if (after_event_) after_event_();
+}
+
+QtWindowSystem::QtWindowSystem() {
+  // Every window of this process that takes the focus and shows no form is a dialog of the
+  // program; its handle is kept, since the window manager may name it active after it is gone.
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    focus_watch_ =
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, [this](QWindow* window) {
+          if (window != nullptr && !ShowsForm(window)) {
+            dialogs_.insert(static_cast<WindowId>(window->winId()));
+          }
+        });
+  }
+}
+
+QtWindowSystem::~QtWindowSystem() { QObject::disconnect(focus_watch_); }
+
+bool QtWindowSystem::ShowsForm(const QWindow* window) const {
+  for (const auto& [form, form_window] : windows_) {
+    if (form_window->windowHandle() == window) return true;
+  }
+  return false;
+}
+
+bool QtWindowSystem::IsOwnDialog(WindowId window) {
+  if (window == 0) return false;
+  if (dialogs_.count(window) > 0) return true;
+  for (QWindow* own : QGuiApplication::topLevelWindows()) {
+    if (own->handle() != nullptr && static_cast<WindowId>(own->winId()) == window &&
+        !ShowsForm(own)) {
+      dialogs_.insert(window);
+      return true;
+    }
+  }
+  return false;
 }
 
 WindowId QtWindowSystem::FormOpened(Form& form) {

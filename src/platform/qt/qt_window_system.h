@@ -5,10 +5,12 @@
 
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/toolkit/form.h"
@@ -87,6 +89,10 @@ class FormWindow : public QWidget {
 
 class QtWindowSystem : public WindowSystem {
  public:
+  QtWindowSystem();
+  ~QtWindowSystem() override;
+  QtWindowSystem(const QtWindowSystem&) = delete;
+  QtWindowSystem& operator=(const QtWindowSystem&) = delete;
   WindowId FormOpened(Form& form) override;
   void FormClosed(Form& form) override;
   void FormChanged(Form& form) override;
@@ -98,8 +104,15 @@ class QtWindowSystem : public WindowSystem {
   FormWindow* WindowOf(const Form& form);
   // The window of an open form by the handle the form reports; nullptr for any other window.
   FormWindow* WindowWithHandle(WindowId handle);
+  // A window of this process that is no form's: one that took the focus (a message box, a file
+  // dialog), remembered after it is gone, or one that exists now.
+  bool IsOwnDialog(WindowId window) override;
 
  private:
+  // Whether the window is that of an open form.
+  bool ShowsForm(const QWindow* window) const;
+  std::set<WindowId> dialogs_;
+  QMetaObject::Connection focus_watch_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::map<const Form*, std::function<void(Form&)>> close_handlers_;
 };

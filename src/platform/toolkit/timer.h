@@ -29,6 +29,9 @@ class Timer {
   int Interval() const { return interval_; }
   void SetInterval(int ms);
   const std::string& Name() const { return name_; }
+  // A timer that keeps ticking while a modal dialog of the program holds the others.
+  bool TicksUnderDialogs() const { return ticks_under_dialogs_; }
+  void SetTicksUnderDialogs(bool on) { ticks_under_dialogs_ = on; }
 
   // The tick handler (the timer's Timer event).
   std::function<void()> OnTick;
@@ -49,6 +52,7 @@ class Timer {
   std::int64_t due_ = 0;
   std::uint64_t seq_ = 0;
   bool restarted_in_tick_ = false;
+  bool ticks_under_dialogs_ = false;
 };
 
 // The clock and scheduler of the timers.

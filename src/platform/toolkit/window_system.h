@@ -16,6 +16,13 @@ class WindowSystem : public TextMeasure {
   virtual WindowId FormOpened(Form& form) = 0;
   virtual void FormClosed(Form& form) = 0;
   virtual void FormChanged(Form& form) = 0;
+  // Whether `window` is a top-level window of this process that shows no form: a message box, a
+  // file dialog. It stays one after it has closed, while the window manager may still name it
+  // as the active window.
+  virtual bool IsOwnDialog(WindowId window) {
+    (void)window;
+    return false;
+  }
 };
 
 }  // namespace zembrin
