@@ -1,7 +1,8 @@
 // The program's own windows on the real desktop beside a board: the selection overlay shows only
 // its dotted frame and puts the board's pixels on the clipboard, a limits dialog stays until
 // "Submit" and writes its limits, a message box is the active window above the board, and the
-// stopwatch hands writing back where it stopped.
+// stopwatch hands writing back where it stopped. Keys typed into a window that takes text never
+// reach the board; with the main window in front they are written.
 #include <gtest/gtest.h>
 
 #include "shared/form1.h"
@@ -329,6 +330,60 @@ TEST_F(SideWindowsTest, AMessageBoxIsTheActiveWindowAboveTheBoardUntilAnswered) 
   EXPECT_TRUE(WaitFor([&] { return !desktop->WindowExists(box); }));
   // Answered, the board has the keyboard again.
   EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+}
+
+// The main window in front, as after a click on one of its buttons: a digit typed is written.
+TEST_F(SideWindowsTest, ADigitTypedWithTheMainWindowInFrontIsWritten) {
+  desktop->ActivateWindow(main);
+  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == main; }));
+  std::this_thread::sleep_for(milliseconds(300));
+  Tap(55);  // 7
+  EXPECT_TRUE(WaitFor([&] { return !ReadStrokes(strokes).empty(); }, seconds(15)));
+}
+
+// A digit typed into a limits dialog's text box goes there, never to the board: not while the
+// dialog is in front, nor once the board is.
+TEST_F(SideWindowsTest, ADigitTypedIntoALimitsDialogIsNotWritten) {
+  ClickAt(MainControl("Command58"));
+  WindowId dialog = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        dialog = FindWindowTitled(*desktop, "Definite integral");
+        return dialog != 0 && desktop->ForegroundWindow() == dialog;
+      },
+      seconds(10)));
+  const std::size_t drawn = SettledStrokes();
+  ClickAt(OnWindow(dialog, 120 + 855 / 2, 480 + 405 / 2));
+  std::this_thread::sleep_for(milliseconds(300));
+  Tap(55);  // 7
+  std::this_thread::sleep_for(milliseconds(2000));
+  EXPECT_EQ(ReadStrokes(strokes).size(), drawn);
+  desktop->ActivateWindow(board);
+  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
+  std::this_thread::sleep_for(milliseconds(2500));
+  EXPECT_EQ(ReadStrokes(strokes).size(), drawn);
+}
+
+// A digit typed into a message box, and the Enter that answers it, never reach the board.
+TEST_F(SideWindowsTest, ADigitTypedIntoAMessageBoxIsNotWritten) {
+  ClickAt(MainControl("Command33"));  // ->F9 with nothing written yet asks for a symbol first
+  WindowId box = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    const WindowId active = desktop->ForegroundWindow();
+    if (active != 0 && active != board && active != main) box = active;
+    return box != 0;
+  }));
+  std::this_thread::sleep_for(milliseconds(300));
+  Tap(55);  // 7
+  Tap(vk::kReturn);
+  ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(box); }));
+  ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+  SettledStrokes();
+  // The program gives the board the keyboard back with a click at the pen: a dot, no symbol.
+  for (const std::vector<ScreenPoint>& stroke : ReadStrokes(strokes)) {
+    EXPECT_EQ(stroke.size(), 1u) << "a stroke drawn from " << stroke.front().x << ","
+                                 << stroke.front().y;
+  }
 }
 
 TEST_F(SideWindowsTest, AfterTheStopwatchWritingGoesOnWhereItStopped) {
