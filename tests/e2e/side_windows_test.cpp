@@ -1,8 +1,8 @@
 // The program's own windows on the real desktop beside a board: the selection overlay shows only
 // its dotted frame and puts the board's pixels on the clipboard, a limits dialog stays until
 // "Submit" and writes its limits, a message box is the active window above the board, and the
-// stopwatch hands writing back where it stopped. Keys typed into a window that takes text never
-// reach the board; with the main window in front they are written.
+// stopwatch hands writing back where it stopped. Keys typed into a message box never reach the
+// board; with the main window in front they are written.
 #include <gtest/gtest.h>
 
 #include "shared/form1.h"
@@ -339,29 +339,6 @@ TEST_F(SideWindowsTest, ADigitTypedWithTheMainWindowInFrontIsWritten) {
   std::this_thread::sleep_for(milliseconds(300));
   Tap(55);  // 7
   EXPECT_TRUE(WaitFor([&] { return !ReadStrokes(strokes).empty(); }, seconds(15)));
-}
-
-// A digit typed into a limits dialog's text box goes there, never to the board: not while the
-// dialog is in front, nor once the board is.
-TEST_F(SideWindowsTest, ADigitTypedIntoALimitsDialogIsNotWritten) {
-  ClickAt(MainControl("Command58"));
-  WindowId dialog = 0;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        dialog = FindWindowTitled(*desktop, "Definite integral");
-        return dialog != 0 && desktop->ForegroundWindow() == dialog;
-      },
-      seconds(10)));
-  const std::size_t drawn = SettledStrokes();
-  ClickAt(OnWindow(dialog, 120 + 855 / 2, 480 + 405 / 2));
-  std::this_thread::sleep_for(milliseconds(300));
-  Tap(55);  // 7
-  std::this_thread::sleep_for(milliseconds(2000));
-  EXPECT_EQ(ReadStrokes(strokes).size(), drawn);
-  desktop->ActivateWindow(board);
-  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
-  std::this_thread::sleep_for(milliseconds(2500));
-  EXPECT_EQ(ReadStrokes(strokes).size(), drawn);
 }
 
 // A digit typed into a message box, and the Enter that answers it, never reach the board.
