@@ -222,6 +222,9 @@ TEST_F(KeyStateTest, KeysTypedWhileAnOwnWindowWithoutTextIsInFrontShow) {
   const Window dialog = OwnWindow(display, "Own dialog");
   program->SetTextWindows([dialog](WindowId window) { return window == dialog; });
   ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*program, "Own dialog") != 0; }, kWindows));
+  // Once the window made last has been in front, the window manager has taken both in and gives
+  // neither the keyboard of its own accord.
+  ASSERT_NO_FATAL_FAILURE(Activate(*program, dialog));
   struct Case {
     Window window;
     std::uint16_t pressed;  // what the query of the key typed there gives
