@@ -15,6 +15,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_exit_signals.h"
 #include "platform/qt/qt_screen_capture.h"
+#include "platform/qt/qt_text_windows.h"
 #include "platform/qt/qt_timer_host.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/x11/x11_desktop.h"
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
                  "made there or in the runtime folder (XDG_RUNTIME_DIR)\n",
                  folder.c_str());
   }
+  // A copy killed mid-glyph left the button down: let go before the first glyph, or it would join
+  // the old stroke. A copy refused above leaves the running one's button alone.
+  desktop->ReleaseStrandedButton();
+  // Keys typed into a dialog or a limits dialog's text boxes are not the board's.
+  desktop->SetTextWindows(zembrin::TakesTypedText);
   QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
   QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
 

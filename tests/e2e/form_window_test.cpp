@@ -1,14 +1,18 @@
 // A real window builds first the widgets of what it can show: none before it is shown, then
 // those not under a panel; the rest once it has shown, stacked as the form orders them, and a
 // hidden control when it first shows. It maps while they are made. A text the program writes
-// shows from its start.
+// shows from its start. The windows that take typed text are the dialogs and those with a text box
+// to type into.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QWidget>
 #include <memory>
 
+#include "platform/qt/qt_text_windows.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/virtual_timer_host.h"
@@ -214,6 +218,61 @@ TEST_F(FormWindowTest, ALongResultShowsFromItsStart) {
   EXPECT_EQ(box->cursorPosition(), 0);
   EXPECT_LT(cursor_x(), 10);
   form.Close();
+}
+
+// A window with one text box, as a limits dialog (open to typing) or the main window (locked, or
+// hidden) has.
+class TextForm : public Form {
+ public:
+  TextForm(bool locked, bool visible) : Form("TextForm") {
+    SetDesignBounds(1500, 1500, 3000, 1500);
+    Text1.Left = 150;
+    Text1.Top = 150;
+    Text1.Width = 1500;
+    Text1.Height = 405;
+    Text1.Locked = locked;
+    Text1.Visible = visible;
+    AddControl(Text1, "Text1");
+  }
+  TextBox Text1;
+};
+
+TEST_F(FormWindowTest, OnlyDialogsAndWindowsWithATextBoxToTypeIntoTakeTypedText) {
+  QtWindowSystem windows;
+  struct Case {
+    const char* name;
+    bool locked;
+    bool visible;
+    bool takes_text;
+  };
+  for (const Case& c : {Case{"a text box to type into", false, true, true},
+                        Case{"a locked text box", true, true, false},
+                        Case{"a hidden text box", false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    TextForm form(c.locked, c.visible);
+    form.AttachWindowSystem(&windows);
+    form.Show();
+    windows.SyncAll();
+    FormWindow* window = windows.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TakesTypedText(window->winId()), c.takes_text);
+    form.Close();
+  }
+  QMessageBox box(QMessageBox::Information, "Zembrin", "A message", QMessageBox::Ok);
+  box.show();
+  EXPECT_TRUE(TakesTypedText(box.winId()));
+  QFileDialog files;
+  files.setOption(QFileDialog::DontUseNativeDialog, true);
+  files.show();
+  EXPECT_TRUE(TakesTypedText(files.winId()));
+  // Another program's window.
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  const Window foreign =
+      XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 100, 100, 0, 0, 0xFFFFFF);
+  XSync(other, False);
+  EXPECT_FALSE(TakesTypedText(foreign));
+  XCloseDisplay(other);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The program waiting on the real desktop asks the X server nothing: the cursor, the key state,
-// the window list, the titles and the active window its timers ask for on every tick come from
-// what the X11 desktop keeps from events. And the kept answers follow every change.
+// The program waiting on the real desktop asks the X server only where the pointer is, once for
+// each read of the hover watch (every 50 ms, 20 round trips a second): the key state, the window
+// list, the titles and the active window its timers ask for on every tick come from what the X11
+// desktop keeps from events. The kept answers follow every change; the pointer, which another
+// client may warp without an event, is asked for at each read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +53,11 @@ class OtherWindow {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XSync(display_, False);
   }
+  // A tool moving the pointer: a warp, which sends no raw motion.
+  void WarpPointer(int x, int y) {
+    XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, x, y);
+    XSync(display_, False);
+  }
   void Destroy() {
     XDestroyWindow(display_, window_);
     XSync(display_, False);
@@ -61,13 +68,14 @@ class OtherWindow {
   Window window_ = 0;
 };
 
-// Waits until `requests` (what one round of queries sent) has stayed at 0 for half a second.
-bool Quiet(const std::function<unsigned long()>& requests) {
+// Waits until `requests` (what one round of queries sent) has stayed at `expected` for half a
+// second.
+bool Quiet(const std::function<unsigned long()>& requests, unsigned long expected = 0) {
   using Clock = std::chrono::steady_clock;
   Clock::time_point quiet_since = Clock::now();
   return WaitFor(
       [&] {
-        if (requests() != 0) quiet_since = Clock::now();
+        if (requests() != expected) quiet_since = Clock::now();
         return Clock::now() - quiet_since >= std::chrono::milliseconds(500);
       },
       std::chrono::seconds(20));
@@ -95,12 +103,15 @@ class IdleQueriesTest : public ::testing::Test {
     return XNextRequest(desktop->display()) - before;
   }
 
+  // The requests the hover watch sends over `ms` of the program's time: one pointer query a tick.
+  static unsigned long HoverQueries(std::int64_t ms) { return static_cast<unsigned long>(ms / 50); }
+
   // Lets the program look once at everything, then waits until the desktop has settled (the
   // window manager done with the windows): half a second of real time in which its ticks send
-  // nothing.
+  // nothing but the hover watch's pointer queries.
   void Settle() {
     host.Advance(2000);
-    Quiet([&] { return RequestsOver(100); });
+    Quiet([&] { return RequestsOver(100); }, HoverQueries(100));
   }
 
   // The X11 desktop for everything the ticks ask; the windows, dialogs and capture of a
@@ -116,7 +127,7 @@ class IdleQueriesTest : public ::testing::Test {
   const GlyphLibrary library = BuildGlyphLibrary();
 };
 
-TEST_F(IdleQueriesTest, NotStartedTheTicksSendNothing) {
+TEST_F(IdleQueriesTest, NotStartedTheTicksSendOnlyTheHoverWatchsPointerQueries) {
   // Another window in front: the board watch finds the board but does not start.
   OtherWindow notes("Notes");
   ASSERT_TRUE(notes.Ok());
@@ -128,11 +139,11 @@ TEST_F(IdleQueriesTest, NotStartedTheTicksSendNothing) {
   ASSERT_EQ(program.g.TargetWindow, board);
   ASSERT_FALSE(program.start_stop.Started());
   // Ten seconds of ticks: 500 of each 20 ms timer, 200 of the hover watch, ten board scans.
-  EXPECT_EQ(RequestsOver(10'000), 0u);
+  EXPECT_EQ(RequestsOver(10'000), HoverQueries(10'000));
   EXPECT_FALSE(program.start_stop.Started());
 }
 
-TEST_F(IdleQueriesTest, StartedAndWaitingForKeysTheTicksSendNothing) {
+TEST_F(IdleQueriesTest, StartedAndWaitingForKeysTheTicksSendOnlyTheHoverWatchsPointerQueries) {
   Program program(PlatformOnX(), library, folder.string());
   program.form1.Show();
   desktop->ActivateWindow(board);
@@ -140,7 +151,7 @@ TEST_F(IdleQueriesTest, StartedAndWaitingForKeysTheTicksSendNothing) {
   Settle();
   ASSERT_TRUE(program.start_stop.Started());
   // Ten seconds of ticks, the key scan of every code among them.
-  EXPECT_EQ(RequestsOver(10'000), 0u);
+  EXPECT_EQ(RequestsOver(10'000), HoverQueries(10'000));
   EXPECT_TRUE(program.start_stop.Started());
 }
 
@@ -149,27 +160,33 @@ TEST_F(IdleQueriesTest, TheKeptAnswersFollowEveryChange) {
   OtherWindow notes("Notes");
   ASSERT_TRUE(notes.Ok());
   ASSERT_TRUE(session.WaitForWindows([&] { return FindWindowTitled(*desktop, "Notes") != 0; }));
-  // Asked again and again while nothing changes, they are kept: nothing is sent.
+  // Asked again and again while nothing changes, they are kept: nothing is sent but the one
+  // pointer query.
   ScreenPoint point;
-  EXPECT_TRUE(Quiet([&] {
-    const unsigned long before = XNextRequest(desktop->display());
-    for (WindowId w : desktop->TopLevelWindows()) {
-      desktop->WindowExists(w);
-      desktop->WindowTitle(w);
-    }
-    desktop->GetCursorPos(point);
-    desktop->ForegroundWindow();
-    return XNextRequest(desktop->display()) - before;
-  }));
+  EXPECT_TRUE(Quiet(
+      [&] {
+        const unsigned long before = XNextRequest(desktop->display());
+        for (WindowId w : desktop->TopLevelWindows()) {
+          desktop->WindowExists(w);
+          desktop->WindowTitle(w);
+        }
+        desktop->GetCursorPos(point);
+        desktop->ForegroundWindow();
+        return XNextRequest(desktop->display()) - before;
+      },
+      1));
 
-  // The pointer moved by the user, and by the program.
+  // The pointer moved by the user, by the program, and warped by another client: each read
+  // finds it where it is now.
   notes.MovePointer(123, 234);
-  EXPECT_TRUE(WaitFor([&] {
-    return desktop->GetCursorPos(point) && point == ScreenPoint{123, 234};
-  }));
+  ASSERT_TRUE(desktop->GetCursorPos(point));
+  EXPECT_EQ(point, (ScreenPoint{123, 234}));
   desktop->SetCursorPos(321, 432);
   ASSERT_TRUE(desktop->GetCursorPos(point));
   EXPECT_EQ(point, (ScreenPoint{321, 432}));
+  notes.WarpPointer(222, 111);
+  ASSERT_TRUE(desktop->GetCursorPos(point));
+  EXPECT_EQ(point, (ScreenPoint{222, 111}));
   // A new title.
   notes.Rename("Notes - renamed");
   EXPECT_TRUE(WaitFor([&] { return desktop->WindowTitle(notes.Id()) == "Notes - renamed"; }));

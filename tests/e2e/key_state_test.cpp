@@ -1,6 +1,6 @@
 // The X11 desktop's key state, kept from events: the user's keys as the simulated desktop shows
 // them, no round trip per query, and never the program's own keys or what is typed into its own
-// windows. A second connection plays the user: its keys come from elsewhere.
+// windows that take text. A second connection plays the user: its keys come from elsewhere.
 #include <gtest/gtest.h>
 // The X headers after the test framework: they define None and Status as macros.
 #include <X11/Xatom.h>
@@ -133,28 +133,42 @@ TEST_F(KeyStateTest, AKeyHeldBeforeTheStartIsDownButNotPressed) {
   EXPECT_TRUE(WaitFor([&] { return late->GetAsyncKeyState(66) == 0; }));
 }
 
-// A window of this process in front holds the keyboard: what is typed there never reaches the
-// key state, neither as a press nor as a key held down, not even after the window is left.
-TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
-  // The user types from another process, as a person does.
-  Display* display = program->display();
+// A window of this process, made through the program's connection, as the toolkit makes one.
+Window OwnWindow(Display* display, const char* title) {
   const Window own =
       XCreateSimpleWindow(display, DefaultRootWindow(display), 100, 100, 300, 200, 0, 0, 0xffffff);
   const unsigned long pid = static_cast<unsigned long>(getpid());
   XChangeProperty(display, own, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
-  XStoreName(display, own, "Own dialog");
+  XStoreName(display, own, title);
   XMapRaised(display, own);
   XFlush(display);
-  const auto kWindows = std::chrono::seconds(20);  // a window manager under load is slow
-  ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*program, "Own dialog") != 0; }, kWindows));
-  program->ActivateWindow(own);
+  return own;
+}
+
+constexpr auto kWindows = std::chrono::seconds(20);  // a window manager under load is slow
+
+// Brings `window` to the front and waits until the program's desktop knows it.
+void Activate(X11Desktop& program, Window window) {
+  program.ActivateWindow(window);
   ASSERT_TRUE(WaitFor(
       [&] {
-        program->DrainEvents();
-        return program->ForegroundWindow() == own;
+        program.DrainEvents();
+        return program.ForegroundWindow() == window;
       },
       kWindows));
+}
+
+// A window of this process that takes text (a dialog, a window with a text box) in front holds the
+// keyboard: what is typed there never reaches the key state, neither as a press nor as a key held
+// down, not even after the window is left.
+TEST_F(KeyStateTest, KeysTypedIntoTheProgramsTextWindowsNeverShow) {
+  // The user types from another process, as a person does.
+  Display* display = program->display();
+  const Window own = OwnWindow(display, "Own dialog");
+  program->SetTextWindows([own](WindowId window) { return window == own; });
+  ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*program, "Own dialog") != 0; }, kWindows));
+  ASSERT_NO_FATAL_FAILURE(Activate(*program, own));
   program->GetAsyncKeyState(83);
   program->GetAsyncKeyState(vk::kReturn);
   // A file name and Enter, held as the window closes.
@@ -189,13 +203,7 @@ TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
   WindowId board = 0;
   ASSERT_TRUE(
       WaitFor([&] { return (board = FindWindowTitled(*program, "Jam - Google")) != 0; }, kWindows));
-  program->ActivateWindow(board);
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        program->DrainEvents();
-        return program->ForegroundWindow() == board;
-      },
-      kWindows));
+  ASSERT_NO_FATAL_FAILURE(Activate(*program, board));
   EXPECT_EQ(program->GetAsyncKeyState(vk::kReturn), 0) << "Enter still held from the window";
   user->KeyUp(vk::kReturn);
   user->KeyDown(83);
@@ -203,6 +211,33 @@ TEST_F(KeyStateTest, KeysTypedIntoTheProgramsOwnWindowsNeverShow) {
   Settle();
   EXPECT_EQ(Bits(program->GetAsyncKeyState(83)), 1u);
   EXPECT_EQ(program->GetAsyncKeyState(49), 0);
+}
+
+// A window of this process that takes no text (the main window, the stopwatch) in front: the keys
+// typed count, as with any other window in front, while those typed into a text window still
+// never do.
+TEST_F(KeyStateTest, KeysTypedWhileAnOwnWindowWithoutTextIsInFrontShow) {
+  Display* display = program->display();
+  const Window main = OwnWindow(display, "Own main window");
+  const Window dialog = OwnWindow(display, "Own dialog");
+  program->SetTextWindows([dialog](WindowId window) { return window == dialog; });
+  ASSERT_TRUE(WaitFor([&] { return FindWindowTitled(*program, "Own dialog") != 0; }, kWindows));
+  // Once the window made last has been in front, the window manager has taken both in and gives
+  // neither the keyboard of its own accord.
+  ASSERT_NO_FATAL_FAILURE(Activate(*program, dialog));
+  struct Case {
+    Window window;
+    std::uint16_t pressed;  // what the query of the key typed there gives
+  };
+  for (const Case& c : {Case{main, 1}, Case{dialog, 0}, Case{main, 1}}) {
+    SCOPED_TRACE(c.window == main ? "main window" : "dialog");
+    ASSERT_NO_FATAL_FAILURE(Activate(*program, c.window));
+    program->GetAsyncKeyState(55);
+    user->KeyDown(55);
+    user->KeyUp(55);
+    Settle();
+    EXPECT_EQ(Bits(program->GetAsyncKeyState(55)), c.pressed);
+  }
 }
 
 // The screen is the primary RandR monitor; without one, the whole screen.

@@ -3,7 +3,8 @@
 // "Submit" and writes its limits, its focused "Submit" takes Enter and a missing limit is reported
 // on red, a message box is the active window above the board, the stopwatch hands writing back
 // where it stopped and counts under a message box, and neither a message box of the program nor a
-// moment without an active window is taken for another application.
+// moment without an active window is taken for another application. Keys typed into a message box
+// never reach the board; with the main window in front they are written.
 #include <gtest/gtest.h>
 
 #include "shared/form1.h"
@@ -482,6 +483,37 @@ TEST_F(SideWindowsTest, AMessageBoxIsTheActiveWindowAboveTheBoardUntilAnswered) 
   EXPECT_TRUE(WaitFor([&] { return !desktop->WindowExists(box); }));
   // Answered, the board has the keyboard again.
   EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+}
+
+// The main window in front, as after a click on one of its buttons: a digit typed is written.
+TEST_F(SideWindowsTest, ADigitTypedWithTheMainWindowInFrontIsWritten) {
+  desktop->ActivateWindow(main);
+  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == main; }));
+  std::this_thread::sleep_for(milliseconds(300));
+  Tap(55);  // 7
+  EXPECT_TRUE(WaitFor([&] { return !ReadStrokes(strokes).empty(); }, seconds(15)));
+}
+
+// A digit typed into a message box, and the Enter that answers it, never reach the board.
+TEST_F(SideWindowsTest, ADigitTypedIntoAMessageBoxIsNotWritten) {
+  ClickAt(MainControl("Command33"));  // ->F9 with nothing written yet asks for a symbol first
+  WindowId box = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    const WindowId active = desktop->ForegroundWindow();
+    if (active != 0 && active != board && active != main) box = active;
+    return box != 0;
+  }));
+  std::this_thread::sleep_for(milliseconds(300));
+  Tap(55);  // 7
+  Tap(vk::kReturn);
+  ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(box); }));
+  ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
+  SettledStrokes();
+  // The program gives the board the keyboard back with a click at the pen: a dot, no symbol.
+  for (const std::vector<ScreenPoint>& stroke : ReadStrokes(strokes)) {
+    EXPECT_EQ(stroke.size(), 1u) << "a stroke drawn from " << stroke.front().x << ","
+                                 << stroke.front().y;
+  }
 }
 
 TEST_F(SideWindowsTest, AfterTheStopwatchWritingGoesOnWhereItStopped) {

@@ -7,7 +7,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -86,8 +85,6 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   XISetMask(raw_bits, XI_RawKeyRelease);
   XISetMask(raw_bits, XI_RawButtonPress);
   XISetMask(raw_bits, XI_RawButtonRelease);
-  // Any motion of the pointer: the position kept is stale.
-  XISetMask(raw_bits, XI_RawMotion);
   unsigned char device_bits[XIMaskLen(XI_LASTEVENT)] = {};
   XISetMask(device_bits, XI_HierarchyChanged);
   XIEventMask masks[] = {
@@ -101,7 +98,7 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   // The active window, to know when the keyboard belongs to one of our own windows, and the
   // window lists.
   XSelectInput(display, root, PropertyChangeMask);
-  // A change of the screen may move the pointer.
+  // A change of the screen.
   int randr_event = -1;
   if (XRRQueryExtension(display, &event_base, &error_base)) {
     randr_event = event_base + RRScreenChangeNotify;
@@ -111,7 +108,7 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
       new X11Desktop(display, xi_opcode, xkb_event, randr_event, DisplayString(display)));
   desktop->ReadKeyboardMapping();
   desktop->ReadLocks();
-  desktop->ReadOwnFocus();
+  desktop->ReadActiveWindow();
   desktop->Resynchronise();
   return desktop;
 }
@@ -190,26 +187,37 @@ void X11Desktop::ReadKeyboardMapping() {
   XFree(syms);
 }
 
-void X11Desktop::ReadOwnFocus() {
-  own_focus_ = false;
+void X11Desktop::ReadActiveWindow() {
   active_stale_ = false;
   const std::vector<WindowId> active =
       WindowListProperty(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
   active_ = active.empty() ? 0 : active.front();
-  if (active_ == 0) return;
-  XErrorTrap trap(display_);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  const int status =
-      XGetWindowProperty(display_, active_, XInternAtom(display_, "_NET_WM_PID", False), 0,
-                         1, False, XA_CARDINAL, &type, &format, &count, &after, &data);
-  if (status == Success && !trap.Failed() && data != nullptr && format == 32 && count == 1) {
-    own_focus_ =
-        *reinterpret_cast<const unsigned long*>(data) == static_cast<unsigned long>(getpid());
+}
+
+bool X11Desktop::TypingIntoOwnWindow() const {
+  // The active window is read as soon as it changes, before any key pressed after the change.
+  return active_ != 0 && takes_text_ && takes_text_(active_);
+}
+
+void X11Desktop::ReleaseStrandedButton() {
+  // The synthetic pointer is the slave device that XTest's events come from; the server knows
+  // which of its buttons are down.
+  int count = 0;
+  XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+  bool held = false;
+  for (int i = 0; i < count; ++i) {
+    const XIDeviceInfo& device = devices[i];
+    if (device.use != XISlavePointer || std::strstr(device.name, "XTEST") == nullptr) continue;
+    for (int c = 0; c < device.num_classes; ++c) {
+      if (device.classes[c]->type != XIButtonClass) continue;
+      const auto* buttons = reinterpret_cast<const XIButtonClassInfo*>(device.classes[c]);
+      held = held || (buttons->state.mask_len > 0 && XIMaskIsSet(buttons->state.mask, 1));
+    }
   }
-  if (data != nullptr) XFree(data);
+  if (devices != nullptr) XIFreeDeviceInfo(devices);
+  if (!held) return;
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XFlush(display_);
 }
 
 void X11Desktop::Resynchronise() {
@@ -229,7 +237,6 @@ void X11Desktop::Resynchronise() {
   Window root, child;
   int rx, ry, wx, wy;
   unsigned mask = 0;
-  pointer_stale_ = true;
   if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
                     &mask)) {
     for (int button : {1, 2, 3}) {
@@ -251,7 +258,7 @@ void X11Desktop::Press(std::size_t index, int vk, bool own) {
   if (key.down) return;  // a key held down repeating is no new press
   key.down = true;
   key.vk = vk;
-  key.counted = vk > 0 && vk < 256 && !own && !own_focus_;
+  key.counted = vk > 0 && vk < 256 && !own && !TypingIntoOwnWindow();
   if (vk <= 0 || vk > 255) return;
   const int generic = GenericOf(vk);
   if (generic != 0 && !DownNow(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
@@ -278,8 +285,7 @@ bool X11Desktop::DownNow(int vk) const {
 void X11Desktop::HandleProperty(unsigned long window, unsigned long atom) {
   if (window == DefaultRootWindow(display_)) {
     if (atom == active_atom_) {
-      active_stale_ = true;
-      ReadOwnFocus();
+      ReadActiveWindow();
     } else if (atom == stacking_atom_ || atom == client_list_atom_) {
       windows_stale_ = true;
     }
@@ -302,7 +308,6 @@ void X11Desktop::Handle(XEvent& event) {
   }
   if (randr_event_ >= 0 && event.type == randr_event_) {
     XRRUpdateConfiguration(&event);
-    pointer_stale_ = true;
     return;
   }
   if (event.type == MappingNotify) {
@@ -325,11 +330,6 @@ void X11Desktop::Handle(XEvent& event) {
   if (cookie->type != GenericEvent || cookie->extension != xi_opcode_) return;
   if (!XGetEventData(display_, cookie)) return;
   const int type = cookie->evtype;
-  if (type == XI_RawMotion) {
-    pointer_stale_ = true;
-    XFreeEventData(display_, cookie);
-    return;
-  }
   if (type == XI_HierarchyChanged) {
     XFreeEventData(display_, cookie);
     Resynchronise();
@@ -405,25 +405,21 @@ std::int16_t X11Desktop::GetKeyState(int vk) {
 void X11Desktop::SetCursorPos(int x, int y) {
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
   XFlush(display_);
-  pointer_stale_ = true;
 }
 
 bool X11Desktop::GetCursorPos(ScreenPoint& point) {
-  ReadEventsIfDue();
-  if (pointer_stale_) {
-    // Stale from here on only if the pointer moves again after this query.
-    pointer_stale_ = false;
-    Window root, child;
-    int rx, ry, wx, wy;
-    unsigned mask = 0;
-    if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
-                       &mask)) {
-      pointer_stale_ = true;
-      return false;
-    }
-    pointer_ = {rx, ry};
+  // Asked every time: a warp by another client (a remote or accessibility tool, a window manager
+  // moving the pointer to the window it focuses) sends no raw event, and a motion event reaches
+  // only the client of the window under the pointer that asked for it, so nothing cheaper shows
+  // that a kept position is still right.
+  Window root, child;
+  int rx, ry, wx, wy;
+  unsigned mask = 0;
+  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
+                     &mask)) {
+    return false;
   }
-  point = pointer_;
+  point = {rx, ry};
   return true;
 }
 
@@ -527,7 +523,7 @@ bool X11Desktop::WindowEnabled(WindowId window) { return WindowExists(window); }
 
 WindowId X11Desktop::ForegroundWindow() {
   ReadEventsIfDue();
-  if (active_stale_) ReadOwnFocus();
+  if (active_stale_) ReadActiveWindow();
   return active_;
 }
 

@@ -4,17 +4,19 @@
 // screen is the primary RandR monitor.
 //
 // The answers the program asks for on every tick are kept too, and read from the server again only
-// after an event says they may have changed: the cursor position after any pointer motion (raw
-// motion of any device, a move of our own, a change of the screen), the window list and the active
-// window after their root properties change, a window's title after its name properties change,
-// and its existence until it is destroyed. An idle program sends the server nothing.
+// after an event says they may have changed: the window list and the active window after their
+// root properties change, a window's title after its name properties change, and its existence
+// until it is destroyed. The cursor position is asked of the server at every read: a pointer that
+// another client warps sends no event that reaches us wherever the pointer is.
 //
 // The program's own synthetic presses, and presses made while the keyboard belongs to one of the
-// program's own windows, never show in the key state: they neither latch nor count as down.
+// program's own windows that take typed text, never show in the key state: they neither latch nor
+// count as down.
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,6 +63,16 @@ class X11Desktop : public Desktop {
   ScreenRect WholeScreen() override;
   void ActivateUsLayout() override {}
 
+  // Tells which of this process's windows take typed text (a dialog, a window with a text box to
+  // type into): keys pressed while one of them is the active window are typed into it and never
+  // count as the user's keys. Without it, every key counts.
+  void SetTextWindows(std::function<bool(WindowId)> takes_text) {
+    takes_text_ = std::move(takes_text);
+  }
+  // Lets go of the left button when the synthetic pointer holds it: a copy of the program killed
+  // mid-glyph, which could not let go, leaves it down.
+  void ReleaseStrandedButton();
+
   // Reads the events that have arrived and keeps the key state. The event loop calls it when the
   // connection has data; key queries read at most once a millisecond by themselves and otherwise
   // take the events already read, so a scan of every code costs no round trip.
@@ -102,7 +114,9 @@ class X11Desktop : public Desktop {
   bool DownNow(int vk) const;
   void ReadLocks();
   void ReadKeyboardMapping();
-  void ReadOwnFocus();
+  void ReadActiveWindow();
+  // Whether the keyboard belongs to one of this process's windows that take typed text.
+  bool TypingIntoOwnWindow() const;
   void SendKey(int vk, bool down);
   void SendButton(int button, bool down);
 
@@ -116,8 +130,6 @@ class X11Desktop : public Desktop {
   unsigned long client_list_atom_ = 0;
   unsigned long net_name_atom_ = 0;
   // Kept answers, and whether an event has made them stale.
-  ScreenPoint pointer_{};
-  bool pointer_stale_ = true;
   std::vector<WindowId> windows_;  // front to back
   bool windows_stale_ = true;
   WindowId active_ = 0;
@@ -132,7 +144,7 @@ class X11Desktop : public Desktop {
   bool caps_lock_ = false;
   bool num_lock_ = false;
   unsigned num_lock_mask_ = 0;
-  bool own_focus_ = false;  // the keyboard belongs to one of this process's windows
+  std::function<bool(WindowId)> takes_text_;
   KeyboardMapping mapping_;
   std::chrono::steady_clock::time_point last_read_{};
   // What the program pressed and has not released: key codes, and the left button.

@@ -1,0 +1,148 @@
+// The pointer warped by another client (a remote or accessibility tool, a window manager that
+// takes the pointer to the window it focuses) is where the program reads it: the next symbol
+// starts there, and a selection made there frames what it should.
+#include <gtest/gtest.h>
+// The X headers after the test framework: they define None and Status as macros.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/x11/x11_desktop.h"
+#include "session_test.h"
+#include "x_session.h"
+
+namespace zembrin {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr ScreenPoint kStart{400, 300};
+
+std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path) {
+  std::vector<std::vector<ScreenPoint>> strokes;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<ScreenPoint> stroke;
+    std::istringstream points(line);
+    for (std::string point; points >> point;) {
+      const auto comma = point.find(',');
+      stroke.push_back({std::stoi(point.substr(0, comma)), std::stoi(point.substr(comma + 1))});
+    }
+    strokes.push_back(stroke);
+  }
+  return strokes;
+}
+
+std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+// The program writing on a board, and another client that moves the pointer by warping it: the
+// move sends no raw motion, as a physical or XTest motion does.
+class WarpedPointerTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
+    std::filesystem::remove(strokes);
+    ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
+    other = XOpenDisplay(session.Display().c_str());
+    ASSERT_NE(other, nullptr);
+  }
+  void TearDown() override {
+    if (other != nullptr) XCloseDisplay(other);
+  }
+
+  void Warp(ScreenPoint p) {
+    XWarpPointer(other, 0, DefaultRootWindow(other), 0, 0, 0, 0, p.x, p.y);
+    XSync(other, False);
+  }
+
+  void Tap(int vk) {
+    desktop->KeyDown(vk);
+    std::this_thread::sleep_for(milliseconds(80));
+    desktop->KeyUp(vk);
+    std::this_thread::sleep_for(milliseconds(420));
+  }
+
+  // Waits until the board has not changed for a second; the number of strokes then.
+  std::size_t SettledStrokes() {
+    std::size_t count = 0;
+    WaitFor(
+        [&] {
+          const std::size_t before = ReadStrokes(strokes).size();
+          std::this_thread::sleep_for(milliseconds(1000));
+          count = ReadStrokes(strokes).size();
+          return count > 0 && count == before;
+        },
+        seconds(15));
+    return count;
+  }
+
+  std::string strokes = TestFile("warped_pointer_strokes.txt");
+  Display* other = nullptr;
+};
+
+TEST_F(WarpedPointerTest, ADigitTypedAfterAWarpStartsWhereThePointerIs) {
+  const ScreenPoint warped{250, 180};
+  Warp(warped);
+  std::this_thread::sleep_for(milliseconds(300));
+  Tap(51);  // 3
+  ASSERT_GT(SettledStrokes(), 0u);
+  const std::vector<ScreenPoint> first = ReadStrokes(strokes).front();
+  ASSERT_FALSE(first.empty());
+  // The glyph lies within its own size of the warped pointer, far from the old pen.
+  EXPECT_LT(std::abs(first.front().x - warped.x), 30) << first.front().x << "," << first.front().y;
+  EXPECT_LT(std::abs(first.front().y - warped.y), 30) << first.front().x << "," << first.front().y;
+}
+
+TEST_F(WarpedPointerTest, ARightDragAfterAWarpFramesTheSelectionAndWritesItsResult) {
+  if (std::system("command -v xclip > /dev/null") != 0) GTEST_SKIP() << "xclip is not installed";
+  for (int key : {49, 107, 50, 187}) Tap(key);  // 1, keypad +, 2, =
+  const std::size_t written = SettledStrokes();
+  ASSERT_GT(written, 0u);
+
+  // The corner by a warp, the right button from the synthetic pointer, the far corner by warps.
+  Warp({390, 285});
+  std::this_thread::sleep_for(milliseconds(300));
+  XTestFakeButtonEvent(other, 3, True, CurrentTime);
+  XSync(other, False);
+  std::this_thread::sleep_for(milliseconds(300));
+  for (int x = 400; x <= 480; x += 20) {
+    Warp({x, 285 + (x - 390) * 35 / 90});
+    std::this_thread::sleep_for(milliseconds(100));
+  }
+  Warp({480, 320});
+  std::this_thread::sleep_for(milliseconds(400));
+  if (const char* shot = std::getenv("ZEMBRIN_SCREENSHOT")) {
+    const std::string command = "DISPLAY=" + session.Display() + " import -window root " + shot;
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+  XTestFakeButtonEvent(other, 3, False, CurrentTime);
+  XSync(other, False);
+
+  // The picture of the framed area, 90 x 35 pixels, and the result 3 after the equals sign.
+  const std::string display = "DISPLAY=" + session.Display() + " ";
+  std::string png;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        png = CommandOutput(display + "xclip -selection clipboard -t image/png -o 2>/dev/null");
+        return png.size() > 24;
+      },
+      seconds(10)));
+  ASSERT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_EQ(BigEndian32(png, 16), 90u);
+  EXPECT_EQ(BigEndian32(png, 20), 35u);
+  EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() > written; }, seconds(10)));
+}
+
+}  // namespace
+}  // namespace zembrin
