@@ -182,7 +182,7 @@ void SimDesktop::ButtonDown(EventSource source) {
   if (source == EventSource::Program) held_by_program_[vk::kLButton] = true;
   Record(source, EventKind::LeftDown);
   if (was_down) return;
-  drawing_on_ = BoardOf(WindowUnderCursor());
+  drawing_on_ = BoardOf(ClientAtCursor());
   if (drawing_on_ != nullptr) drawing_on_->strokes.push_back(Stroke{{cursor_}});
 }
 
@@ -334,11 +334,33 @@ const SimDesktop::Window* SimDesktop::Find(WindowId window) const {
   return nullptr;
 }
 
-WindowId SimDesktop::WindowUnderCursor() const {
+WindowId SimDesktop::ClientAtCursor() const {
+  for (const Window& popup : popups_) {
+    if (popup.rect.Contains(cursor_.x, cursor_.y)) return 0;
+  }
   for (const Window& w : windows_) {
-    if (w.rect.Contains(cursor_.x, cursor_.y)) return w.id;
+    if (!w.rect.Contains(cursor_.x, cursor_.y)) continue;
+    return cursor_.y >= w.rect.top + w.title_bar ? w.id : 0;
   }
   return 0;
+}
+
+bool SimDesktop::ClientUnderCursor(WindowId window) {
+  return window != 0 && ClientAtCursor() == window;
+}
+
+void SimDesktop::SetTitleBar(WindowId window, int height) {
+  if (Window* w = Find(window)) w->title_bar = height;
+}
+
+WindowId SimDesktop::AddPopup(ScreenRect rect) {
+  const WindowId id = next_id_++;
+  popups_.insert(popups_.begin(), Window{id, "", true, rect});
+  return id;
+}
+
+void SimDesktop::RemovePopup(WindowId popup) {
+  std::erase_if(popups_, [&](const Window& w) { return w.id == popup; });
 }
 
 RecordingBoard* SimDesktop::BoardOf(WindowId window) {

@@ -73,6 +73,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void ActivateWindow(WindowId window) override;
   void RaiseWindow(WindowId window) override;
   void MaximizeWindow(WindowId window) override;
+  bool ClientUnderCursor(WindowId window) override;
   ScreenRect Screen() override { return primary_.width > 0 ? primary_ : screen_; }
   ScreenRect WholeScreen() override { return screen_; }
   // Makes part of the screen the primary monitor (the screen stays what the cursor can reach).
@@ -116,6 +117,13 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   // No window is the foreground window, as when the window manager gives the focus to none.
   void ClearForeground() { foreground_ = 0; }
   void SetWindowTitle(WindowId window, const std::string& title);
+  // Gives the window a window manager's title bar: its top `height` pixels are not its client
+  // area.
+  void SetTitleBar(WindowId window, int height);
+  // An override-redirect window (a notification, a menu): above every window, never listed,
+  // never focused.
+  WindowId AddPopup(ScreenRect rect);
+  void RemovePopup(WindowId popup);
   bool IsMaximized(WindowId window) const;
   RecordingBoard& AddBoard(const std::string& title, ScreenRect rect);
   RecordingBoard& Board(std::size_t i = 0) { return *boards_.at(i); }
@@ -139,6 +147,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
     bool enabled;
     ScreenRect rect;
     bool maximized = false;
+    int title_bar = 0;
   };
 
   void KeyEvent(EventSource source, int vk, bool down);
@@ -152,7 +161,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void ButtonUp(EventSource source);
   Window* Find(WindowId window);
   const Window* Find(WindowId window) const;
-  WindowId WindowUnderCursor() const;
+  // The window whose client area is under the cursor with nothing above it there; 0 on a
+  // pop-up, a title bar or no window.
+  WindowId ClientAtCursor() const;
   RecordingBoard* BoardOf(WindowId window);
 
   const TimerHost& clock_;
@@ -166,6 +177,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   std::array<bool, 256> toggled_{};
   std::array<bool, 256> held_by_program_{};  // pressed by the program and not released since
   std::vector<Window> windows_;              // front to back
+  std::vector<Window> popups_;               // above all windows, front to back
   WindowId foreground_ = 0;
   WindowId next_id_ = 0x100;
   std::vector<std::unique_ptr<RecordingBoard>> boards_;
