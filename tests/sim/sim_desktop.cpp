@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/toolkit/controls.h"
+#include "platform/toolkit/failure.h"
 #include "platform/toolkit/form.h"
 
 namespace zembrin {
@@ -149,6 +150,10 @@ void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
       if (drawing_on_ == board) drawing_on_ = nullptr;
     }
   }
+  if (source == EventSource::Program && vk == fail_key_down_) {
+    fail_key_down_ = 0;
+    throw TickFailure("key press failed");
+  }
 }
 
 void SimDesktop::UserMove(int x, int y) { MoveTo(EventSource::User, x, y); }
@@ -233,7 +238,8 @@ std::string SimDesktop::Transcript(EventSource source, bool times) const {
 
 WindowId SimDesktop::AddWindow(const std::string& title, ScreenRect rect, bool enabled) {
   WindowId id = next_id_++;
-  windows_.insert(windows_.begin(), Window{id, title, enabled, rect});
+  windows_.push_back(Window{id, title, enabled, rect});
+  Restack(id);
   foreground_ = id;
   return id;
 }
@@ -268,6 +274,11 @@ WindowId SimDesktop::FormOpened(Form& form) {
 void SimDesktop::FormClosed(Form& form) { RemoveWindow(form.Handle()); }
 
 void SimDesktop::FormChanged(Form& form) {
+  if (Window* w = Find(form.Handle())) {
+    const bool raise = form.Topmost() && !w->topmost;
+    w->topmost = form.Topmost();
+    if (raise) Restack(w->id);
+  }
   if (Window* w = Find(form.Handle())) {
     w->title = form.Caption->empty() ? form.Name() : form.Caption.get();
     w->rect = ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
@@ -306,11 +317,19 @@ void SimDesktop::ActivateWindow(WindowId window) {
   RaiseWindow(window);
 }
 
-void SimDesktop::RaiseWindow(WindowId window) {
+void SimDesktop::RaiseWindow(WindowId window) { Restack(window); }
+
+void SimDesktop::Restack(WindowId window) {
   auto it = std::find_if(windows_.begin(), windows_.end(),
                          [&](const Window& w) { return w.id == window; });
   if (it == windows_.end()) return;
-  std::rotate(windows_.begin(), it, it + 1);
+  const Window moved = *it;
+  windows_.erase(it);
+  auto at = windows_.begin();
+  if (!moved.topmost) {
+    at = std::find_if(windows_.begin(), windows_.end(), [](const Window& w) { return !w.topmost; });
+  }
+  windows_.insert(at, moved);
 }
 
 void SimDesktop::MaximizeWindow(WindowId window) {

@@ -91,7 +91,8 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void SetClipboardPicture(const Picture& picture) override;
   std::string clipboard;
 
-  // WindowSystem: an opened form gets a window at the front, which takes the focus.
+  // WindowSystem: an opened form gets a window at the front, which takes the focus. A topmost
+  // form stays above every window that is not.
   WindowId FormOpened(Form& form) override;
   void FormClosed(Form& form) override;
   void FormChanged(Form& form) override;
@@ -110,6 +111,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void UserRightUp();
   // Makes the cursor query fail until called again with false.
   void FailCursorQueries(bool fail) { fail_cursor_queries_ = fail; }
+  // The program's next press of `vk` goes down and then fails (TickFailure), as a step that
+  // breaks off half-way.
+  void FailProgramKeyDown(int vk) { fail_key_down_ = vk; }
 
   // Windows. A new window comes to the front and becomes the foreground window.
   WindowId AddWindow(const std::string& title, ScreenRect rect, bool enabled = true);
@@ -148,7 +152,10 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
     ScreenRect rect;
     bool maximized = false;
     int title_bar = 0;
+    bool topmost = false;
   };
+  // Puts the window at the front of its layer: topmost windows stay above all others.
+  void Restack(WindowId window);
 
   void KeyEvent(EventSource source, int vk, bool down);
   void Press(EventSource source, int vk);
@@ -171,6 +178,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   ScreenRect primary_;
   ScreenPoint cursor_;
   bool fail_cursor_queries_ = false;
+  int fail_key_down_ = 0;
   std::array<bool, 256> down_{};
   std::array<bool, 256> own_{};  // down by the program's own press, not the user's
   std::array<bool, 256> latched_{};
