@@ -53,6 +53,8 @@ class PenOnBoardTest : public SessionTest {
     ScreenPoint p;
     ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == at; }));
   }
+  // Whether the left button went down, pressed by anyone, since the last time this was asked.
+  bool PressedSinceAsked() { return (desktop->GetAsyncKeyState(vk::kLButton) & 1) != 0; }
   bool ButtonDown() {
     Window root = 0, child = 0;
     int rx = 0, ry = 0, wx = 0, wy = 0;
@@ -93,15 +95,19 @@ TEST_F(PenOnBoardTest, APopUpOrTheBoardsFrameUnderThePenGetsNoPress) {
                                      CWOverrideRedirect | CWBackPixel, &attributes);
   XMapRaised(display, popup);
   XSync(display, False);
+  PressedSinceAsked();
   Type(49);
   std::this_thread::sleep_for(milliseconds(1000));
+  EXPECT_FALSE(PressedSinceAsked());
   EXPECT_EQ(ReadBoard(strokes), "");
   XDestroyWindow(display, popup);
   XSync(display, False);
 
   CursorTo({1583, 9});
+  PressedSinceAsked();
   Type(49);
   std::this_thread::sleep_for(milliseconds(1500));
+  EXPECT_FALSE(PressedSinceAsked());
   EXPECT_EQ(ReadBoard(strokes), "");
   ASSERT_TRUE(desktop->WindowExists(board));
 
