@@ -80,8 +80,8 @@ class Program {
   SymbolHistory history{desktop, g, form1};
   CopyPosition copy_position{desktop, g, form1};
   GlyphStarters starters{library, g, form1, cursor, history, copy_position};
-  StrokePlayers players{desktop, g, form1, keyboard, cursor, board_watch};
-  GlyphFinisher finisher{desktop, g, form1, form4, form5, cursor};
+  StrokePlayers players{desktop, g, form1, keyboard, cursor, board_watch, history};
+  GlyphFinisher finisher{desktop, g, form1, form4, form5, cursor, history};
   // Where the dispatcher hands each item: the symbol writers.
   SymbolWriter* writer = &writers;
   QueueDispatcher dispatcher{g, form1, form3, board_watch, writer};

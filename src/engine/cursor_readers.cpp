@@ -25,8 +25,9 @@ void CursorReaders::ReadHover() {
   g_.HoverY = ToInt16(g_.CursorPoint.y);
 }
 
-void CursorReaders::MoveAndClick(int x, int y) {
+void CursorReaders::MoveAndClick(int x, int y, WindowId board) {
   desktop_.SetCursorPos(x, y);
+  if (!desktop_.ClientUnderCursor(board)) return;
   desktop_.LeftButtonDown();
   desktop_.LeftButtonUp();
 }

@@ -1,9 +1,10 @@
 // The way from the cursor back to the pen, two readers that leave the pen alone, and the click.
 #pragma once
 
+#include "platform/desktop.h"
+
 namespace zembrin {
 
-class Desktop;
 struct Globals;
 
 class CursorReaders {
@@ -16,8 +17,9 @@ class CursorReaders {
   void ReadCheck();
   // HoverX, HoverY := the cursor position.
   void ReadHover();
-  // Cursor to (x, y), then a left press and release there, with nothing in between.
-  void MoveAndClick(int x, int y);
+  // Cursor to (x, y), then a left press and release there, with nothing in between; the click
+  // is made only when the board's own client area is under the cursor.
+  void MoveAndClick(int x, int y, WindowId board);
 
  private:
   // Fills CursorPoint; a failed query leaves it as the last good one left it.

@@ -1,7 +1,9 @@
 #include "engine/glyph_finisher.h"
 
 #include "engine/cursor_readers.h"
+#include "engine/symbol_history.h"
 #include "platform/desktop.h"
+#include "platform/toolkit/failure.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/limits_dialog.h"
@@ -9,8 +11,14 @@
 namespace zembrin {
 
 GlyphFinisher::GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
-                             CursorReaders& cursor)
-    : desktop_(desktop), g_(g), form1_(form1), form4_(form4), form5_(form5), cursor_(cursor) {}
+                             CursorReaders& cursor, SymbolHistory& history)
+    : desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      form4_(form4),
+      form5_(form5),
+      cursor_(cursor),
+      history_(history) {}
 
 void GlyphFinisher::BackToLine() {
   Form1& f = form1_;
@@ -50,6 +58,7 @@ void GlyphFinisher::StopPlayers() {
   // A bar or a remembered end of the stopped glyph must not leak into the next glyph.
   f.OneStrokeBar = 0;
   f.RememberEnd2 = 0;
+  f.GlyphRecord = -1;
 }
 
 void GlyphFinisher::StopIzpalnenie() {
@@ -64,6 +73,9 @@ void GlyphFinisher::StopIzpalnenie() {
 }
 
 void GlyphFinisher::ReleaseGlyph() {
+  Form1& f = form1_;
+  if (f.GlyphRecord >= 0)
+    SkipFailure([&] { history_.KeepPressedStrokes(f.GlyphRecord, f.StrokesPressed); });
   StopPlayers();
   desktop_.ReleaseHeld();
 }

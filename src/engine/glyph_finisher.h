@@ -8,12 +8,13 @@ class Desktop;
 class Form1;
 class Form4;
 class Form5;
+class SymbolHistory;
 struct Globals;
 
 class GlyphFinisher {
  public:
   GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
-                CursorReaders& cursor);
+                CursorReaders& cursor, SymbolHistory& history);
 
   // One tick after a glyph or a pen command: back onto the line, pending limits to the queue,
   // the writer free, and where the pen now stands noted.
@@ -21,7 +22,8 @@ class GlyphFinisher {
   // Stops a glyph in the middle, releases the button and drops the rest of the queue.
   void StopIzpalnenie();
   // Stops the glyph being drawn where it is and lets go of everything the program holds down,
-  // leaving the queue and the writer's state as they are: for writing that must end at once.
+  // leaving the queue and the writer's state as they are: for writing that must end at once. The
+  // glyph's record keeps only the strokes that were pressed on the board.
   void ReleaseGlyph();
   // Three seconds after a fraction was opened it is closed.
   void timerNovaDrob_Timer();
@@ -37,6 +39,7 @@ class GlyphFinisher {
   Form4& form4_;
   Form5& form5_;
   CursorReaders& cursor_;
+  SymbolHistory& history_;
 };
 
 }  // namespace zembrin

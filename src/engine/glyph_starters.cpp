@@ -53,6 +53,7 @@ void GlyphStarters::Start(Timer& player) {
   try {
     cursor_.ReadPen();
     player.SetInterval(50);
+    f.GlyphRecord = -1;
     history_.UvelichiMasivKordinati();
   } catch (const TickFailure&) {
     // A glyph that cannot start (the history full, say) is dropped, with the flags its writer
@@ -62,6 +63,8 @@ void GlyphStarters::Start(Timer& player) {
     f.RootPending = 0;
     throw;
   }
+  f.GlyphRecord = g_.HistIndex - 1;
+  f.StrokesPressed = 0;
   player.SetEnabled(true);
   f.StrokeStep = -1;
 }

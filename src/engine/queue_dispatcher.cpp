@@ -2,6 +2,7 @@
 
 #include "engine/board_in_front.h"
 #include "engine/symbol_writer.h"
+#include "platform/toolkit/failure.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/pressed_key_display.h"
@@ -41,10 +42,19 @@ void QueueDispatcher::Timer1_Timer() {
     display.ZapisNaznachen2();
   }
   if (writer_ == nullptr) return;
-  if (latin) {
-    writer_->WriteSymbolLatin();
-  } else {
-    writer_->WriteSymbolCyrillic();
+  try {
+    if (latin) {
+      writer_->WriteSymbolLatin();
+    } else {
+      writer_->WriteSymbolCyrillic();
+    }
+  } catch (const TickFailure&) {
+    // An item that failed half-way never leaves the writer waiting for a player or a finisher
+    // that will not run.
+    if (!f.Timer2.Enabled() && !f.Timer3.Enabled() && !f.Timer5.Enabled() && !f.Timer4.Enabled()) {
+      f.WriterBusy = 0;
+    }
+    throw;
   }
 }
 

@@ -32,7 +32,7 @@ void ReturnToBoardSteps::ReturnToBoard() {
 void ReturnToBoardSteps::Timer19_Timer() {
   form1_.Timer19.SetEnabled(false);
   BoardToFront();
-  cursor_.MoveAndClick(g_.CurX, g_.CurY);
+  cursor_.MoveAndClick(g_.CurX, g_.CurY, g_.TargetWindow);
   KeyboardPrimitives& k = keyboard_;
   k.SendKeyDown(vk::kLControl);
   k.SendKeyDown(vk::kLShift);

@@ -2,6 +2,7 @@
 
 #include "engine/board_in_front.h"
 #include "engine/cursor_readers.h"
+#include "engine/symbol_history.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -17,13 +18,14 @@ constexpr int kSlowTwoStroke = 400;
 
 StrokePlayers::StrokePlayers(Desktop& desktop, Globals& g, Form1& form1,
                              KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                             BoardInFront& board)
+                             BoardInFront& board, SymbolHistory& history)
     : desktop_(desktop),
       g_(g),
       form1_(form1),
       keyboard_(keyboard),
       cursor_(cursor),
-      board_(board) {}
+      board_(board),
+      history_(history) {}
 
 void StrokePlayers::AddStep(int q) {
   Globals& g = g_;
@@ -34,8 +36,14 @@ void StrokePlayers::AddStep(int q) {
 
 void StrokePlayers::CursorToPen() { desktop_.SetCursorPos(g_.CurX, g_.CurY); }
 
-void StrokePlayers::Press(Timer& player, int slow_interval) {
+void StrokePlayers::PressOnBoard() {
+  if (!desktop_.ClientUnderCursor(g_.TargetWindow)) return;
   desktop_.LeftButtonDown();
+  form1_.StrokesPressed += 1;
+}
+
+void StrokePlayers::Press(Timer& player, int slow_interval) {
+  PressOnBoard();
   player.SetInterval(form1_.Option1.Value() ? slow_interval : kStepInterval);
 }
 
@@ -43,7 +51,10 @@ void StrokePlayers::Finish(Timer& player, int q) {
   player.SetEnabled(false);
   AddStep(q);
   desktop_.LeftButtonUp();
-  form1_.Timer4.SetEnabled(true);
+  Form1& f = form1_;
+  history_.KeepPressedStrokes(f.GlyphRecord, f.StrokesPressed);
+  f.GlyphRecord = -1;
+  f.Timer4.SetEnabled(true);
 }
 
 void StrokePlayers::Timer3_Timer() {
@@ -90,7 +101,7 @@ void StrokePlayers::Timer2_Timer() {
   } else if (q == 6) {
     if (f.FractionOpen == 1 && f.OneStrokeBar == 1) f.RememberEnd2 = 1;
     if (f.OneStrokeBar == 0) {
-      desktop_.LeftButtonDown();
+      PressOnBoard();
     } else {
       f.OneStrokeBar = 0;
     }
@@ -127,7 +138,7 @@ void StrokePlayers::Timer5_Timer() {
     desktop_.LeftButtonUp();
     AddStep(q);
     CursorToPen();
-    desktop_.LeftButtonDown();
+    PressOnBoard();
   } else if (q >= 1 && q <= 18) {
     AddStep(q);
     CursorToPen();

@@ -47,6 +47,23 @@ void SymbolHistory::UvelichiMasivKordinati() {
   g.HistIndex += 1;
 }
 
+void SymbolHistory::KeepPressedStrokes(int record, int strokes) {
+  Globals& g = g_;
+  if (record < 0 || record >= g.HistIndex || strokes >= 2) return;
+  const std::size_t i = HistorySlot(record);
+  if (strokes == 1) {
+    g.HistTwoStrokes[i] = 0;
+  } else if (record == g.HistIndex - 1) {
+    // Cleared as the pop clears it, so that no selection reads it.
+    g.HistX[i] = 0;
+    g.HistY[i] = 0;
+    g.HistKey[i] = "0";
+    g.HistCase[i] = "0";
+    g.HistIndex = record;
+    HideFullWhenRoom();
+  }
+}
+
 bool SymbolHistory::IsModeToggleRecord(int i) const {
   const Globals& g = g_;
   const std::size_t k = HistorySlot(i);

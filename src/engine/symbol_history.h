@@ -22,6 +22,11 @@ class SymbolHistory {
   // and restores its writing level. A failure inside ends it with BackWasMove 0.
   void NamaliMasivKordinati();
 
+  // Brings the record of a glyph in step with what reached the board: a glyph of which nothing
+  // was pressed leaves no record (when it is the last one), a two-stroke glyph of which one
+  // stroke was pressed is recorded as one stroke, so that Back takes away exactly that.
+  void KeepPressedStrokes(int record, int strokes);
+
   // With every entry used, tells the user on the main window that the memory is full and that
   // "Clear memory" frees it, and fails; otherwise does nothing.
   void FailWhenFull();

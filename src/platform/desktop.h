@@ -92,6 +92,10 @@ class Desktop {
   virtual void ActivateWindow(WindowId window) = 0;
   virtual void RaiseWindow(WindowId window) = 0;
   virtual void MaximizeWindow(WindowId window) = 0;
+  // Whether the cursor stands on the window's own client area with nothing above it there: no
+  // other window, no window manager's frame or title bar, no pop-up. Asked only right before a
+  // press, so it may cost a round trip.
+  virtual bool ClientUnderCursor(WindowId window) = 0;
 
   // "The screen": the primary monitor, where the pen starts and the main window stands.
   virtual ScreenRect Screen() = 0;

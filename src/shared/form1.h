@@ -126,6 +126,10 @@ class Form1 : public Form {
 
   // The stroke players.
   int StrokeStep = 0;
+  // The glyph being played: the history entry that records it (-1 for none), and how many of its
+  // strokes were pressed on the board.
+  int GlyphRecord = -1;
+  int StrokesPressed = 0;
   int OneStrokeBar = 0;
   int FractionOpen = 0;
   int RememberEnd2 = 0;

@@ -83,7 +83,7 @@ TEST_F(PrimitivesTest, ACursorBeyondSixteenBitsCannotBeThePen) {
 }
 
 TEST_F(PrimitivesTest, MoveAndClickPressesAndReleasesWhereTheCursorLands) {
-  p.cursor.MoveAndClick(5000, 200);  // off the screen: the cursor stays on it
+  p.cursor.MoveAndClick(5000, 200, board.id);  // off the screen: the cursor stays on it
   EXPECT_EQ(Moves(), "M2999,200 D U");
   ASSERT_EQ(board.strokes.size(), 1u);
   EXPECT_EQ(board.strokes[0].points, Points({{2999, 200}}));

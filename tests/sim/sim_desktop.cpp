@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/toolkit/controls.h"
+#include "platform/toolkit/failure.h"
 #include "platform/toolkit/form.h"
 
 namespace zembrin {
@@ -149,6 +150,10 @@ void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
       if (drawing_on_ == board) drawing_on_ = nullptr;
     }
   }
+  if (source == EventSource::Program && vk == fail_key_down_) {
+    fail_key_down_ = 0;
+    throw TickFailure("key press failed");
+  }
 }
 
 void SimDesktop::UserMove(int x, int y) { MoveTo(EventSource::User, x, y); }
@@ -182,7 +187,7 @@ void SimDesktop::ButtonDown(EventSource source) {
   if (source == EventSource::Program) held_by_program_[vk::kLButton] = true;
   Record(source, EventKind::LeftDown);
   if (was_down) return;
-  drawing_on_ = BoardOf(WindowUnderCursor());
+  drawing_on_ = BoardOf(ClientAtCursor());
   if (drawing_on_ != nullptr) drawing_on_->strokes.push_back(Stroke{{cursor_}});
 }
 
@@ -233,7 +238,8 @@ std::string SimDesktop::Transcript(EventSource source, bool times) const {
 
 WindowId SimDesktop::AddWindow(const std::string& title, ScreenRect rect, bool enabled) {
   WindowId id = next_id_++;
-  windows_.insert(windows_.begin(), Window{id, title, enabled, rect});
+  windows_.push_back(Window{id, title, enabled, rect});
+  Restack(id);
   foreground_ = id;
   return id;
 }
@@ -268,6 +274,11 @@ WindowId SimDesktop::FormOpened(Form& form) {
 void SimDesktop::FormClosed(Form& form) { RemoveWindow(form.Handle()); }
 
 void SimDesktop::FormChanged(Form& form) {
+  if (Window* w = Find(form.Handle())) {
+    const bool raise = form.Topmost() && !w->topmost;
+    w->topmost = form.Topmost();
+    if (raise) Restack(w->id);
+  }
   if (Window* w = Find(form.Handle())) {
     w->title = form.Caption->empty() ? form.Name() : form.Caption.get();
     w->rect = ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
@@ -311,11 +322,19 @@ void SimDesktop::ActivateWindow(WindowId window) {
   RaiseWindow(window);
 }
 
-void SimDesktop::RaiseWindow(WindowId window) {
+void SimDesktop::RaiseWindow(WindowId window) { Restack(window); }
+
+void SimDesktop::Restack(WindowId window) {
   auto it = std::find_if(windows_.begin(), windows_.end(),
                          [&](const Window& w) { return w.id == window; });
   if (it == windows_.end()) return;
-  std::rotate(windows_.begin(), it, it + 1);
+  const Window moved = *it;
+  windows_.erase(it);
+  auto at = windows_.begin();
+  if (!moved.topmost) {
+    at = std::find_if(windows_.begin(), windows_.end(), [](const Window& w) { return !w.topmost; });
+  }
+  windows_.insert(at, moved);
 }
 
 void SimDesktop::MaximizeWindow(WindowId window) {
@@ -339,11 +358,33 @@ const SimDesktop::Window* SimDesktop::Find(WindowId window) const {
   return nullptr;
 }
 
-WindowId SimDesktop::WindowUnderCursor() const {
+WindowId SimDesktop::ClientAtCursor() const {
+  for (const Window& popup : popups_) {
+    if (popup.rect.Contains(cursor_.x, cursor_.y)) return 0;
+  }
   for (const Window& w : windows_) {
-    if (w.rect.Contains(cursor_.x, cursor_.y)) return w.id;
+    if (!w.rect.Contains(cursor_.x, cursor_.y)) continue;
+    return cursor_.y >= w.rect.top + w.title_bar ? w.id : 0;
   }
   return 0;
+}
+
+bool SimDesktop::ClientUnderCursor(WindowId window) {
+  return window != 0 && ClientAtCursor() == window;
+}
+
+void SimDesktop::SetTitleBar(WindowId window, int height) {
+  if (Window* w = Find(window)) w->title_bar = height;
+}
+
+WindowId SimDesktop::AddPopup(ScreenRect rect) {
+  const WindowId id = next_id_++;
+  popups_.insert(popups_.begin(), Window{id, "", true, rect});
+  return id;
+}
+
+void SimDesktop::RemovePopup(WindowId popup) {
+  std::erase_if(popups_, [&](const Window& w) { return w.id == popup; });
 }
 
 RecordingBoard* SimDesktop::BoardOf(WindowId window) {

@@ -75,6 +75,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void ActivateWindow(WindowId window) override;
   void RaiseWindow(WindowId window) override;
   void MaximizeWindow(WindowId window) override;
+  bool ClientUnderCursor(WindowId window) override;
   ScreenRect Screen() override { return primary_.width > 0 ? primary_ : screen_; }
   ScreenRect WholeScreen() override { return screen_; }
   // Makes part of the screen the primary monitor (the screen stays what the cursor can reach).
@@ -92,7 +93,8 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void SetClipboardPicture(const Picture& picture) override;
   std::string clipboard;
 
-  // WindowSystem: an opened form gets a window at the front, which takes the focus.
+  // WindowSystem: an opened form gets a window at the front, which takes the focus. A topmost
+  // form stays above every window that is not.
   WindowId FormOpened(Form& form) override;
   void FormClosed(Form& form) override;
   void FormChanged(Form& form) override;
@@ -115,6 +117,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void UserRightUp();
   // Makes the cursor query fail until called again with false.
   void FailCursorQueries(bool fail) { fail_cursor_queries_ = fail; }
+  // The program's next press of `vk` goes down and then fails (TickFailure), as a step that
+  // breaks off half-way.
+  void FailProgramKeyDown(int vk) { fail_key_down_ = vk; }
 
   // Windows. A new window comes to the front and becomes the foreground window.
   WindowId AddWindow(const std::string& title, ScreenRect rect, bool enabled = true);
@@ -129,6 +134,13 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   // No window is the foreground window, as when the window manager gives the focus to none.
   void ClearForeground() { foreground_ = 0; }
   void SetWindowTitle(WindowId window, const std::string& title);
+  // Gives the window a window manager's title bar: its top `height` pixels are not its client
+  // area.
+  void SetTitleBar(WindowId window, int height);
+  // An override-redirect window (a notification, a menu): above every window, never listed,
+  // never focused.
+  WindowId AddPopup(ScreenRect rect);
+  void RemovePopup(WindowId popup);
   bool IsMaximized(WindowId window) const;
   RecordingBoard& AddBoard(const std::string& title, ScreenRect rect);
   RecordingBoard& Board(std::size_t i = 0) { return *boards_.at(i); }
@@ -152,7 +164,11 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
     bool enabled;
     ScreenRect rect;
     bool maximized = false;
+    int title_bar = 0;
+    bool topmost = false;
   };
+  // Puts the window at the front of its layer: topmost windows stay above all others.
+  void Restack(WindowId window);
 
   void KeyEvent(EventSource source, int vk, bool down);
   void Press(EventSource source, int vk);
@@ -165,7 +181,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void ButtonUp(EventSource source);
   Window* Find(WindowId window);
   const Window* Find(WindowId window) const;
-  WindowId WindowUnderCursor() const;
+  // The window whose client area is under the cursor with nothing above it there; 0 on a
+  // pop-up, a title bar or no window.
+  WindowId ClientAtCursor() const;
   RecordingBoard* BoardOf(WindowId window);
 
   const TimerHost& clock_;
@@ -173,6 +191,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   ScreenRect primary_;
   ScreenPoint cursor_;
   bool fail_cursor_queries_ = false;
+  int fail_key_down_ = 0;
   std::array<bool, 256> down_{};
   std::array<bool, 256> own_{};  // down by the program's own press, not the user's
   std::array<bool, 256> latched_{};
@@ -180,6 +199,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   std::array<bool, 256> held_by_program_{};  // pressed by the program and not released since
   std::vector<Window> windows_;              // front to back
   std::set<WindowId> own_dialogs_;
+  std::vector<Window> popups_;               // above all windows, front to back
   WindowId foreground_ = 0;
   WindowId next_id_ = 0x100;
   std::vector<std::unique_ptr<RecordingBoard>> boards_;

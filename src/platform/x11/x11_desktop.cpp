@@ -569,6 +569,25 @@ void X11Desktop::MaximizeWindow(WindowId window) {
   XFlush(display_);
 }
 
+bool X11Desktop::ClientUnderCursor(WindowId window) {
+  if (window == 0) return false;
+  // From the root down through the windows that hold the pointer: the top-level one (a window
+  // manager's frame, or an override-redirect window), then inside it, until the window itself
+  // or a window that is not it (a title bar, a border, another client). One round trip a level.
+  XErrorTrap trap(display_);
+  Window under = DefaultRootWindow(display_);
+  for (int depth = 0; depth < 32; ++depth) {
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(display_, under, &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
+    if (child == 0) return false;
+    if (child == window) return !trap.Failed();
+    under = child;
+  }
+  return false;
+}
+
 ScreenRect X11Desktop::WholeScreen() {
   const int screen = DefaultScreen(display_);
   return {0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};

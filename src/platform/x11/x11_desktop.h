@@ -58,6 +58,7 @@ class X11Desktop : public Desktop {
   void ActivateWindow(WindowId window) override;
   void RaiseWindow(WindowId window) override;
   void MaximizeWindow(WindowId window) override;
+  bool ClientUnderCursor(WindowId window) override;
   // The primary monitor, or the whole screen when RandR names none.
   ScreenRect Screen() override;
   ScreenRect WholeScreen() override;
