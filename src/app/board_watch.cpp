@@ -124,29 +124,34 @@ void BoardWatch::StepAside() {
   CloseSideWindows();
 }
 
-bool BoardWatch::WritingOnBoard() {
+BoardInFront::Verdict BoardWatch::BoardVerdict() {
   const WindowId board = g_.TargetWindow;
   const WindowId foreground = desktop_.ForegroundWindow();
-  if (board != 0 && foreground == board) return true;
+  board_gone_ = false;
+  if (board != 0 && foreground == board) return Verdict::kDraw;
   const bool own = IsOwnWindow(foreground);
   // Whether the board is still there is asked only when the program's own window is in front,
   // which is seldom while writing.
   const bool board_there = (own || foreground == 0) && board != 0 && desktop_.WindowExists(board);
-  if (own && board_there) return true;
+  if (own && board_there) return Verdict::kDraw;
   // No window in front for a moment: nothing is drawn, and nothing is let go, until the focus
   // has settled or the board watch has stepped aside.
   if (foreground == 0 && board_there && form1_.ManualStop == 0 && start_stop_.Started()) {
-    return false;
+    return Verdict::kHold;
   }
+  board_gone_ = (own || foreground == 0) && !board_there;
+  return Verdict::kLeft;
+}
+
+void BoardWatch::LeaveBoard() {
   // Nothing more may be pressed: whatever happens next, the button is up first.
   finisher_.ReleaseGlyph();
-  if (form1_.ManualStop != 0 || !start_stop_.Started()) return false;
-  if ((own || foreground == 0) && !board_there) {
+  if (form1_.ManualStop != 0 || !start_stop_.Started()) return;
+  if (board_gone_) {
     StopWithoutBoard();
   } else {
     StepAside();
   }
-  return false;
 }
 
 }  // namespace zembrin

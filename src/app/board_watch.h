@@ -31,16 +31,20 @@ class BoardWatch : public BoardInFront {
   void Timer15_Timer();
 
   // The program may draw while the board is the front window, or one of the program's own
-  // windows is while the board is still there. Otherwise the glyph being drawn is let go and
-  // writing stops as the board watch stops it, the queue kept. No window in front while the
-  // board is there is a moment of a focus change: while writing, nothing is drawn, and the board
-  // watch decides once it holds.
-  bool WritingOnBoard() override;
+  // windows is while the board is still there. No window in front while the board is there is a
+  // moment of a focus change: while writing, nothing is drawn, and the board watch decides once
+  // it holds. Otherwise the board is left.
+  Verdict BoardVerdict() override;
+  // The glyph being drawn is let go and writing stops as the board watch stops it, the queue
+  // kept: with the board gone, or else by stepping aside.
+  void LeaveBoard() override;
 
  private:
   // The main window, an open side window that counts as the program's, or a message box or
   // dialog of the program.
   bool IsOwnWindow(WindowId window) const;
+  // What the last verdict saw: the program's own window or none in front, and no board there.
+  bool board_gone_ = false;
   void CloseSideWindows();
   // The board is gone and the program's window is in front: writing stops, the window normal.
   void StopWithoutBoard();

@@ -29,7 +29,7 @@ void QueueDispatcher::Timer1_Timer() {
   const bool sends_nothing =
       writer_ != nullptr && writer_->SendsNothing(latin, f.List1.List(index + 1),
                                                   f.List2.List(f.List2.ListIndex() + 1), f.PrevKey);
-  if (!sends_nothing && !board_.WritingOnBoard()) return;
+  if (!sends_nothing && !board_.DrawOrLeave()) return;
   f.List1.SetListIndex(index + 1);
   f.List2.SetListIndex(f.List2.ListIndex() + 1);
   Form3& display = form3_;

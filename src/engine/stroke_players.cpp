@@ -59,7 +59,7 @@ void StrokePlayers::Finish(Timer& player, int q) {
 
 void StrokePlayers::Timer3_Timer() {
   Form1& f = form1_;
-  if (!board_.WritingOnBoard()) return;
+  if (!board_.DrawOrLeave()) return;
   if (keyboard_.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {
@@ -86,7 +86,7 @@ void StrokePlayers::Timer3_Timer() {
 
 void StrokePlayers::Timer2_Timer() {
   Form1& f = form1_;
-  if (!board_.WritingOnBoard()) return;
+  if (!board_.DrawOrLeave()) return;
   if (keyboard_.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {
@@ -124,7 +124,7 @@ void StrokePlayers::Timer2_Timer() {
 
 void StrokePlayers::Timer5_Timer() {
   Form1& f = form1_;
-  if (!board_.WritingOnBoard()) return;
+  if (!board_.DrawOrLeave()) return;
   if (keyboard_.IsShiftDown()) return;
   const int q = f.StrokeStep;
   if (q == -1) {

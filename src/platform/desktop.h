@@ -39,19 +39,34 @@ constexpr int kReturn = 13;
 constexpr int kShift = 16;
 constexpr int kControl = 17;
 constexpr int kMenu = 18;
+constexpr int kPause = 19;
 constexpr int kCapital = 20;
+constexpr int kEscape = 27;
 constexpr int kSpace = 32;
+constexpr int kEnd = 35;
+constexpr int kHome = 36;
 constexpr int kLeft = 37;
 constexpr int kUp = 38;
 constexpr int kRight = 39;
 constexpr int kDown = 40;
+constexpr int kInsert = 45;
+constexpr int kDelete = 46;
+constexpr int k4 = 52;  // Shift+4: the dollar sign's key
+constexpr int k5 = 53;  // Shift+5: the percent sign's key
+constexpr int k6 = 54;  // Shift+6: the caret's key
 constexpr int kZ = 90;
+constexpr int kF2 = 113;
+constexpr int kF4 = 115;
+constexpr int kF8 = 119;
+constexpr int kF9 = 120;
+constexpr int kF10 = 121;
 constexpr int kLShift = 160;
 constexpr int kRShift = 161;
 constexpr int kLControl = 162;
 constexpr int kRControl = 163;
 constexpr int kLMenu = 164;
 constexpr int kRMenu = 165;
+constexpr int kGrave = 192;  // the grave accent's key, left of 1
 }  // namespace vk
 
 class Desktop {

@@ -53,7 +53,8 @@ void SymbolWriters::Write(bool latin) {
     int code;
     const std::string& key;
     const std::string& case_flag;
-  } fkeys[] = {{119, f.F8Key, f.F8Case}, {120, f.F9Key, f.F9Case}, {121, f.F10Key, f.F10Case}};
+  } fkeys[] = {
+      {vk::kF8, f.F8Key, f.F8Case}, {vk::kF9, f.F9Key, f.F9Case}, {vk::kF10, f.F10Key, f.F10Case}};
   for (const auto& fkey : fkeys) {
     if (Key(fkey.code) && !fkey.key.empty()) {
       f.CurKey = fkey.key;
@@ -70,40 +71,40 @@ void SymbolWriters::Write(bool latin) {
 
 bool SymbolWriters::LeadingCommands(bool latin) {
   Form1& f = form1_;
-  if (Key(8) || Key(UserUndoCode)) {
+  if (Key(vk::kBack) || Key(UserUndoCode)) {
     f.Timer0.SetEnabled(false);
     f.Timer0.SetEnabled(true);
-    if (Key(8)) {
+    if (Key(vk::kBack)) {
       back_.Nazad();
     } else {
       back_.Nazad1008();
     }
     return false;
   }
-  if (Key(115)) {
+  if (Key(vk::kF4)) {
     f.CopyFirst = 1;
     f.Timer9.SetEnabled(true);
     return false;
   }
-  if (Key(13)) commands.NewLine();
-  if (Key(36)) commands.RememberedPoint();
-  if (Key(35)) commands.FractionBar();
-  if (Key(54) && CaseIs(1)) {
+  if (Key(vk::kReturn)) commands.NewLine();
+  if (Key(vk::kHome)) commands.RememberedPoint();
+  if (Key(vk::kEnd)) commands.FractionBar();
+  if (Key(vk::k6) && CaseIs(1)) {
     f.CurKey = "27";
     f.CurCase = "0";
   }
-  if (Key(52) && CaseIs(1)) f.CurKey = "1023";
-  if (Key(53) && CaseIs(1)) {
+  if (Key(vk::k4) && CaseIs(1)) f.CurKey = "1023";
+  if (Key(vk::k5) && CaseIs(1)) {
     // The two halves of the percent sign follow right behind.
     commands.QueueBehindCurrent("1024", 0);
     commands.QueueBehindCurrent("1025", 1);
     return false;
   }
-  if (Key(27)) {
+  if (Key(vk::kEscape)) {
     commands.ExponentToggle();
     return false;
   }
-  if ((latin ? Key(192) : Key(19)) && CaseIs(0)) {
+  if ((latin ? Key(vk::kGrave) : Key(vk::kPause)) && CaseIs(0)) {
     commands.IndexToggle();
     return false;
   }
@@ -111,7 +112,7 @@ bool SymbolWriters::LeadingCommands(bool latin) {
 }
 
 bool SymbolWriters::ZOfCtrlZ(const std::string& key, const std::string& prev_key) {
-  return TextEquals(key, 90) && TextEquals(prev_key, 17);
+  return TextEquals(key, vk::kZ) && TextEquals(prev_key, vk::kControl);
 }
 
 bool SymbolWriters::RowApplies(const GlyphRow& row) const {
@@ -171,7 +172,8 @@ bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
     int code;
     const std::string& key;
     const std::string& case_flag;
-  } fkeys[] = {{119, f.F8Key, f.F8Case}, {120, f.F9Key, f.F9Case}, {121, f.F10Key, f.F10Case}};
+  } fkeys[] = {
+      {vk::kF8, f.F8Key, f.F8Case}, {vk::kF9, f.F9Key, f.F9Case}, {vk::kF10, f.F10Key, f.F10Case}};
   for (const auto& fkey : fkeys) {
     if (TextEquals(key, fkey.code) && !fkey.key.empty()) {
       key = fkey.key;
@@ -182,23 +184,24 @@ bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
   const auto case_is = [&case_flag](int c) { return TextEquals(case_flag, c); };
   // Back and undo move the cursor back to the last record, unless there is none: then they fail
   // before they do anything. F4 only starts the selection copier.
-  if (is(8) || is(UserUndoCode)) return g_.HistIndex <= 0;
-  if (is(115)) return true;
+  if (is(vk::kBack) || is(UserUndoCode)) return g_.HistIndex <= 0;
+  if (is(vk::kF4)) return true;
   // New line, the remembered point and the fraction bar move the pen; a shifted 6 is the
   // exponent toggle, which moves it too.
-  if (is(13) || is(36) || is(35) || (is(54) && case_is(1))) return false;
-  if (is(52) && case_is(1)) key = "1023";
+  if (is(vk::kReturn) || is(vk::kHome) || is(vk::kEnd) || (is(vk::k6) && case_is(1))) return false;
+  if (is(vk::k4) && case_is(1)) key = "1023";
   // The percent sign queues its two halves, which are items of their own.
-  if (is(53) && case_is(1)) return true;
-  if (is(27) || ((latin ? is(192) : is(19)) && case_is(0))) return false;
+  if (is(vk::k5) && case_is(1)) return true;
+  if (is(vk::kEscape) || ((latin ? is(vk::kGrave) : is(vk::kPause)) && case_is(0))) return false;
   for (std::span<const GlyphRow> rows :
        {SharedGlyphRows(), latin ? LatinGlyphRows() : CyrillicGlyphRows()}) {
     for (const GlyphRow& row : rows) {
       if (RowAppliesTo(row, key, case_flag)) return false;
     }
   }
-  if ((is(45) || is(46)) && !Small() && CtrlUp()) return false;
-  if (is(32) && (case_is(0) || Small()) && CtrlUp() && !form4_.Visible() && !form5_.Visible()) {
+  if ((is(vk::kInsert) || is(vk::kDelete)) && !Small() && CtrlUp()) return false;
+  if (is(vk::kSpace) && (case_is(0) || Small()) && CtrlUp() && !form4_.Visible() &&
+      !form5_.Visible()) {
     return false;
   }
   for (int pen_move : {1054, 1055, 1060, 1061, 1056, 1062}) {
@@ -211,18 +214,19 @@ bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
 }
 
 void SymbolWriters::TrailingCommands() {
-  if ((Key(45) || Key(46)) && !Small() && CtrlUp()) {
-    if (Key(45)) {
+  if ((Key(vk::kInsert) || Key(vk::kDelete)) && !Small() && CtrlUp()) {
+    if (Key(vk::kInsert)) {
       commands.Numerator();
     } else {
       commands.Denominator();
     }
   }
-  if (Key(32) && (CaseIs(0) || Small()) && CtrlUp() && !form4_.Visible() && !form5_.Visible()) {
+  if (Key(vk::kSpace) && (CaseIs(0) || Small()) && CtrlUp() && !form4_.Visible() &&
+      !form5_.Visible()) {
     commands.Space();
     return;
   }
-  if (Key(113)) commands.ReplayStep();
+  if (Key(vk::kF2)) commands.ReplayStep();
   for (int code : {1054, 1055, 1060, 1061}) {
     if (Key(code)) commands.LimitPosition(code);
   }
