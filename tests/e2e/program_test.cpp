@@ -47,7 +47,29 @@ TEST(ProgramWithoutDisplay, SaysSoAndEndsWithAFailure) {
 
 class ProgramTest : public SessionTest {
  protected:
-  // Waits until the main window is `width` pixels wide (within 2) with its right edge at `right`.
+  // The right edge of the window's frame on the screen: its client area's, and the frame the
+  // window manager names on it.
+  int FrameRight(WindowId window, const XWindowAttributes& attributes, int x) {
+    Display* display = desktop->display();
+    int right = x + attributes.width;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0,
+                           4, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+      if (type == XA_CARDINAL && format == 32 && count == 4) {
+        right += static_cast<int>(reinterpret_cast<const unsigned long*>(data)[1]);
+      }
+      XFree(data);
+    }
+    return right;
+  }
+
+  // Waits until the main window is `width` pixels wide (within 2) with its frame's right edge at
+  // `right`.
   void ExpectAtRightEdge(WindowId main, int right, int width) {
     Display* display = desktop->display();
     XWindowAttributes attributes;
@@ -57,7 +79,7 @@ class ProgramTest : public SessionTest {
       XGetWindowAttributes(display, main, &attributes);
       XTranslateCoordinates(display, main, attributes.root, 0, 0, &x, &y, &child);
       return std::abs(attributes.width - width) <= 2 &&
-             std::abs(x + attributes.width - right) <= 2;
+             std::abs(FrameRight(main, attributes, x) - right) <= 2;
     })) << "window at " << x << "," << y << ", " << attributes.width << " wide";
   }
 };
@@ -78,9 +100,28 @@ TEST_F(ProgramTest, StandsAtTheRightEdgeAndStartsWhenTheBoardComesToTheFront) {
   ASSERT_TRUE(session.WaitForWindows([&] {
     XGetWindowAttributes(desktop->display(), main, &attributes);
     XTranslateCoordinates(desktop->display(), main, attributes.root, 0, 0, &x, &y, &child);
-    return attributes.width == 4545 / 15 && x + attributes.width >= 1280 - 2;
+    return attributes.width == 4545 / 15 && FrameRight(main, attributes, x) == 1280;
   }));
   EXPECT_LT(x, 1280 - 250);
+  // A window manager may maximise a window as large as the screen when it maps it (metacity
+  // does): the board is given its normal size back first.
+  if (session.Maximised(board)) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(board);
+    event.xclient.message_type = XInternAtom(desktop->display(), "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0;  // remove
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(desktop->display(), "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(desktop->display(), "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 2;
+    XSendEvent(desktop->display(), DefaultRootWindow(desktop->display()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(desktop->display());
+    EXPECT_TRUE(session.WaitForWindows([&] { return !session.Maximised(board); }));
+  }
   EXPECT_FALSE(session.Maximised(board));
   // The board comes to the front: within the board watch's second writing starts and the board
   // is maximised.

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace zembrin {
@@ -99,8 +100,7 @@ XSession::XSession(int width, int height) {
   watch_ = watch;
   XSelectInput(watch, DefaultRootWindow(watch), PropertyChangeMask | SubstructureNotifyMask);
   XFlush(watch);
-  const pid_t wm = Start({"openbox", "--sm-disable"});
-  if (wm > 0) children_.push_back(wm);
+  if (!StartWindowManager()) return;
   // The window manager runs once it manages a window: a small window of the session's own is
   // mapped (again, while the manager is still starting and passes it over) until it is listed.
   const Window root = DefaultRootWindow(watch);
@@ -136,6 +136,82 @@ XSession::XSession(int width, int height) {
     return;
   }
   ok_ = true;
+}
+
+bool XSession::StartWindowManager() {
+  auto* watch = static_cast<::Display*>(watch_);
+  const char* chosen = std::getenv("ZEMBRIN_E2E_WM");
+  wm_ = chosen != nullptr && *chosen != '\0' ? chosen : "openbox";
+  // Each window manager without its session manager, its compositor and the accessibility bus.
+  std::vector<std::string> argv;
+  if (wm_ == "openbox") {
+    argv = {"openbox", "--sm-disable"};
+  } else if (wm_ == "xfwm4") {
+    // xfwm4 reads its settings over D-Bus and ends without them: a bus of the session's own.
+    int fds[2];
+    if (pipe(fds) != 0) {
+      error_ = "no pipe";
+      return false;
+    }
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const pid_t bus =
+        Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=3"}, fds[1]);
+    close(fds[1]);
+    if (bus > 0) children_.push_back(bus);
+    std::string address;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') address += c;
+    close(fds[0]);
+    if (address.empty()) {
+      error_ = "the session's D-Bus did not start";
+      return false;
+    }
+    argv = {"env", "DBUS_SESSION_BUS_ADDRESS=" + address, "NO_AT_BRIDGE=1", "xfwm4",
+            "--compositor=off"};
+  } else if (wm_ == "metacity") {
+    argv = {"env", "NO_AT_BRIDGE=1", "metacity", "--sm-disable", "--no-composite"};
+  } else if (wm_ == "icewm") {
+    argv = {"icewm"};
+  } else {
+    error_ = "unknown window manager " + wm_;
+    return false;
+  }
+  const pid_t wm = Start(argv);
+  if (wm <= 0) {
+    error_ = wm_ + " could not be started";
+    return false;
+  }
+  children_.push_back(wm);
+  // The window manager is there once the root names its check window and that window names
+  // itself.
+  const Window root = DefaultRootWindow(watch);
+  const Atom check = XInternAtom(watch, "_NET_SUPPORTING_WM_CHECK", False);
+  auto checked_window = [&](Window w) {
+    Window found = 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XErrorHandler previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    if (XGetWindowProperty(watch, w, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr && type == XA_WINDOW && count == 1) {
+      found = static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
+    }
+    if (data != nullptr) XFree(data);
+    XSync(watch, False);
+    XSetErrorHandler(previous);
+    return found;
+  };
+  const bool running = WaitForWindows([&] {
+    const Window w = checked_window(root);
+    return w != 0 && checked_window(w) == w;
+  });
+  if (!running) {
+    error_ = wm_ + " did not announce itself";
+    return false;
+  }
+  return true;
 }
 
 bool XSession::WaitForWindows(const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -1,5 +1,6 @@
-// An X server of its own for a test: Xvfb on a free display with the openbox window manager,
-// started on demand and always cleaned up.
+// An X server of its own for a test: Xvfb on a free display with a window manager, started on
+// demand and always cleaned up. The window manager is openbox, or the one ZEMBRIN_E2E_WM names:
+// openbox, xfwm4, metacity or icewm.
 #pragma once
 
 #include <sys/types.h>
@@ -19,7 +20,7 @@ inline constexpr std::chrono::milliseconds kWindowDeadline = std::chrono::second
 
 class XSession {
  public:
-  // Starts Xvfb (width x height) and openbox and points DISPLAY at them.
+  // Starts Xvfb (width x height) and the window manager and points DISPLAY at them.
   XSession(int width = 1280, int height = 800);
   ~XSession();
   XSession(const XSession&) = delete;
@@ -28,6 +29,8 @@ class XSession {
   bool Ok() const { return ok_; }
   const std::string& Display() const { return display_; }
   const std::string& Error() const { return error_; }
+  // The window manager's name, as ZEMBRIN_E2E_WM gives it.
+  const std::string& WindowManager() const { return wm_; }
 
   // Starts a program in the session; it is ended with the session.
   pid_t Spawn(const std::vector<std::string>& argv);
@@ -48,8 +51,11 @@ class XSession {
   bool Maximised(WindowId window);
 
  private:
+  // Starts the window manager and waits until it has announced itself on the root window.
+  bool StartWindowManager();
   // A connection of the session's own that hears the root window's changes.
   void* watch_ = nullptr;
+  std::string wm_;
   bool ok_ = false;
   std::string display_;
   std::string error_;

@@ -8,6 +8,8 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace zembrin {
@@ -32,6 +34,50 @@ void SendToRoot(Display* display, Window window, Atom type, long a, long b, long
   event.xclient.data.l[3] = d;
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+// Whether the window manager names `feature` among those it supports.
+bool Supported(Display* display, const char* feature) {
+  const Atom wanted = XInternAtom(display, feature, False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, DefaultRootWindow(display),
+                         XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (type == XA_ATOM && format == 32) {
+      const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+      found = std::find(atoms, atoms + count, wanted) != atoms + count;
+    }
+    XFree(data);
+  }
+  return found;
+}
+
+// The frame extents the window manager has set on the window, when it has.
+bool ReadFrameExtents(Display* display, Window window, FrameExtents& extents) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
+                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (type == XA_CARDINAL && format == 32 && count == 4) {
+      const auto* values = reinterpret_cast<const unsigned long*>(data);
+      extents = {static_cast<int>(values[0]), static_cast<int>(values[1]),
+                 static_cast<int>(values[2]), static_cast<int>(values[3])};
+      found = true;
+    }
+    XFree(data);
+  }
+  return found;
 }
 
 }  // namespace
@@ -74,6 +120,43 @@ void MoveOnScreen(QWidget& widget, QPoint place) {
   if (display == nullptr) return;
   XMoveWindow(display, static_cast<Window>(widget.winId()), place.x(), place.y());
   XFlush(display);
+}
+
+QPoint ClientAreaOnScreen(QWidget& widget) {
+  Display* display = XDisplay();
+  if (display == nullptr) return {};
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, static_cast<Window>(widget.winId()), DefaultRootWindow(display),
+                        0, 0, &x, &y, &child);
+  return {x, y};
+}
+
+FrameExtents FrameOf(QWidget& widget) {
+  FrameExtents extents;
+  Display* display = XDisplay();
+  if (display == nullptr) return extents;
+  const Window window = static_cast<Window>(widget.winId());
+  if (ReadFrameExtents(display, window, extents)) return extents;
+  // A window not mapped yet: the window manager tells the frame it will put around it, once
+  // asked. It answers within a few milliseconds; one that has not answered in a quarter of a
+  // second is taken to put none.
+  static constexpr const char* kAsked = "zembrinFrameAsked";
+  if (widget.isVisible() || widget.property(kAsked).toBool() ||
+      !Supported(display, "_NET_REQUEST_FRAME_EXTENTS")) {
+    return extents;
+  }
+  widget.setProperty(kAsked, true);
+  SendToRoot(display, window, XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False), 0, 0, 0,
+             0);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  do {
+    XSync(display, False);
+    if (ReadFrameExtents(display, window, extents)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < end);
+  return extents;
 }
 
 void BringToFront(QWidget& widget) {

@@ -1,5 +1,6 @@
 // Keeping a window above the ordinary windows, through the window manager's own state, so that the
-// window keeps its native handle (changing Qt's stays-on-top flag makes a new native window).
+// window keeps its native handle (changing Qt's stays-on-top flag makes a new native window); and
+// what the window manager says of a window's place and frame.
 #pragma once
 
 class QPoint;
@@ -14,6 +15,22 @@ void KeepAbove(QWidget& window, bool on);
 // Asks for the window's client area at `place` (pixels) on the screen, wherever the toolkit takes
 // the window to be.
 void MoveOnScreen(QWidget& window, QPoint place);
+
+// Where the window's client area stands on the screen now, as the X server has it (pixels).
+QPoint ClientAreaOnScreen(QWidget& window);
+
+// The widths of the frame the window manager puts around a window, in screen pixels.
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// The frame the window manager puts, or will put, around `window`; none for a window it does not
+// frame. A window that has not been mapped yet asks the window manager for its frame, once, and
+// gives it a moment to answer.
+FrameExtents FrameOf(QWidget& window);
 
 // Brings a shown window to the front and gives it the keyboard, as a pager would ask.
 void BringToFront(QWidget& window);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_caption_width.h"
 #include "platform/qt/qt_flat_widgets.h"
@@ -430,8 +431,8 @@ void FormWindow::ApplyWindow() {
   palette.setColor(QPalette::Window, ColourOf(form_.BackColor()));
   setPalette(palette);
   // The window goes where the form puts it only when that place changed, so a window the user
-  // moved stays where it is; the place is the client area's, before and after the window exists.
-  const QPoint place(Pixels(form_.Left()) - ring_, Pixels(form_.Top()) - ring_);
+  // moved stays where it is.
+  const QPoint place = PlaceOfClientArea();
   if (!placed_ || place != place_) {
     placed_ = true;
     place_ = place;
@@ -441,15 +442,39 @@ void FormWindow::ApplyWindow() {
       move(place);
     }
   }
+  const QSize size(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_);
+  // A shown window whose size changes stays where it stands. The toolkit asks for the new size
+  // together with the place it believes the window has, which is what the window manager last
+  // told it, and one window manager (icewm) tells a place below the real one: the toolkit learns
+  // the place from the X server first.
+  if (isVisible() && size != this->size() && windowHandle() != nullptr) {
+    const QPoint here = ClientAreaOnScreen(*this);
+    const double ratio = ScreenPixelRatio();
+    setGeometry(QRect(QPoint(static_cast<int>(std::lround(here.x() / ratio)),
+                             static_cast<int>(std::lround(here.y() / ratio))),
+                      this->size()));
+  }
   if (form_.Border == BorderStyle::FixedSingle) {
-    setFixedSize(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_);
+    setFixedSize(size);
   } else {
-    resize(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_);
+    resize(size);
   }
   if (form_.Topmost() != topmost_) {
     topmost_ = form_.Topmost();
     KeepAbove(*this, topmost_);
   }
+}
+
+QPoint FormWindow::PlaceOfClientArea() {
+  QPoint place(Pixels(form_.Left()) - ring_, Pixels(form_.Top()) - ring_);
+  if (see_through_ || form_.Border == BorderStyle::None) return place;
+  // A framed window stands by its frame: the frame's top edge at the form's top and its right edge
+  // at the form's right edge, so a window at the right edge of the screen stands there whole. The
+  // client area keeps the form's size inside it; the frame adds to the left and below.
+  const FrameExtents frame = FrameOf(*this);
+  const double ratio = ScreenPixelRatio();
+  return place + QPoint(-static_cast<int>(std::lround(frame.right / ratio)),
+                        static_cast<int>(std::lround(frame.top / ratio)));
 }
 
 void FormWindow::Sync() {

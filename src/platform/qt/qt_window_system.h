@@ -58,6 +58,8 @@ class FormWindow : public QWidget {
   // A see-through window of shapes alone frames an area of the screen: it reaches one pixel
   // beyond the form on every side and draws its shapes around their areas, which stay clear.
   int ring_ = 0;
+  // Where the client area goes for the form's place, in pixels.
+  QPoint PlaceOfClientArea();
   // The place last given to the window, in pixels.
   bool placed_ = false;
   QPoint place_;
