@@ -1,15 +1,26 @@
 // Where the real program presses the button: only on the board's own client area, never on its
-// own windows, the board's frame or a pop-up; and a step that fails lets go of the button at once.
+// own windows, the board's frame or a pop-up, not even when a replayed recording puts the pen on
+// "Clear memory"; and a step that fails lets go of the button in its own tick.
 #include <gtest/gtest.h>
-// The X headers after the test framework: they define None and Status as macros.
+
+#include "shared/form1.h"
+// The X headers after the test framework and the forms: they define None and Status as macros.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/x11_desktop.h"
 #include "session_test.h"
 #include "x_session.h"
@@ -31,6 +42,60 @@ int Lines(const std::string& text) {
   for (char c : text) n += c == '\n' ? 1 : 0;
   return n;
 }
+
+// The left button's presses and releases and the pointer's moves, with the server's times in
+// milliseconds, as a connection of their own hears them, whoever sends them.
+class RawPointerLog {
+ public:
+  struct Event {
+    int type;  // XI_RawButtonPress, XI_RawButtonRelease or XI_RawMotion
+    Time time;
+  };
+
+  RawPointerLog() : display_(XOpenDisplay(nullptr)) {
+    int event = 0, error = 0;
+    if (display_ == nullptr ||
+        !XQueryExtension(display_, "XInputExtension", &opcode_, &event, &error)) {
+      return;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawButtonPress);
+    XISetMask(bits, XI_RawButtonRelease);
+    XISetMask(bits, XI_RawMotion);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof(bits)), bits};
+    XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+    XSync(display_, False);
+  }
+  ~RawPointerLog() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  RawPointerLog(const RawPointerLog&) = delete;
+  RawPointerLog& operator=(const RawPointerLog&) = delete;
+
+  // Everything heard so far, oldest first.
+  const std::vector<Event>& Events() {
+    if (display_ == nullptr) return events_;
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      XGenericEventCookie* cookie = &e.xcookie;
+      if (cookie->type != GenericEvent || cookie->extension != opcode_) continue;
+      if (!XGetEventData(display_, cookie)) continue;
+      const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+      if (cookie->evtype == XI_RawMotion || raw->detail == 1) {
+        events_.push_back({cookie->evtype, raw->time});
+      }
+      XFreeEventData(display_, cookie);
+    }
+    return events_;
+  }
+
+ private:
+  Display* display_;
+  int opcode_ = 0;
+  std::vector<Event> events_;
+};
 
 class PenOnBoardTest : public SessionTest {
  protected:
@@ -62,6 +127,79 @@ class PenOnBoardTest : public SessionTest {
     XQueryPointer(desktop->display(), DefaultRootWindow(desktop->display()), &root, &child, &rx,
                   &ry, &wx, &wy, &mask);
     return (mask & Button1Mask) != 0;
+  }
+
+  // The centre of a button of the main window on the screen, from the window's place and the
+  // button's place on it.
+  ScreenPoint MainButton(const std::string& name) {
+    struct NoSteps : MainWindowEvents {
+      void Load() override {}
+      void Resize() override {}
+      void Unload() override {}
+    } steps;
+    VirtualTimerHost host;
+    Form1 form(host, steps);
+    const WindowId main = FindTitle("Zembrin");
+    for (const ControlEntry& e : form.Controls()) {
+      if (e.name != name || e.parent != nullptr) continue;
+      const auto* b = static_cast<const Button*>(e.control);
+      int x = 0, y = 0;
+      Window child;
+      Display* d = desktop->display();
+      XTranslateCoordinates(d, static_cast<Window>(main), DefaultRootWindow(d), 0, 0, &x, &y,
+                            &child);
+      return {x + (b->Left + b->Width / 2) / 15, y + (b->Top + b->Height / 2) / 15};
+    }
+    ADD_FAILURE() << "no button " << name << " on the main window";
+    return {};
+  }
+  void ClickAt(ScreenPoint at) {
+    CursorTo(at);
+    std::this_thread::sleep_for(milliseconds(100));
+    XTestFakeButtonEvent(desktop->display(), 1, True, CurrentTime);
+    XTestFakeButtonEvent(desktop->display(), 1, False, CurrentTime);
+    XFlush(desktop->display());
+  }
+  // Types a text of printable ASCII characters into the window that has the keyboard.
+  void TypeText(const std::string& text) {
+    Display* d = desktop->display();
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    for (char c : text) {
+      const auto symbol = static_cast<KeySym>(static_cast<unsigned char>(c));
+      const KeyCode code = XKeysymToKeycode(d, symbol);
+      ASSERT_NE(code, 0) << "no key for " << c;
+      const bool shifted = XkbKeycodeToKeysym(d, code, 0, 0) != symbol;
+      if (shifted) XTestFakeKeyEvent(d, shift, True, CurrentTime);
+      XTestFakeKeyEvent(d, code, True, CurrentTime);
+      XTestFakeKeyEvent(d, code, False, CurrentTime);
+      if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+      XFlush(d);
+      std::this_thread::sleep_for(milliseconds(15));
+    }
+  }
+  // Opens a recording through the open-folder button and its file dialog, and answers the
+  // message that names the file.
+  void OpenRecording(const std::string& path) {
+    const WindowId main = FindTitle("Zembrin");
+    ClickAt(MainButton("Command16"));
+    WindowId dialog = 0;
+    ASSERT_TRUE(WaitFor([&] {
+      const WindowId front = desktop->ForegroundWindow();
+      if (front != 0 && front != main && front != board) dialog = front;
+      return dialog != 0;
+    })) << "no file dialog in front";
+    std::this_thread::sleep_for(milliseconds(300));
+    TypeText(path);
+    Type(vk::kReturn);
+    ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(dialog); })) << "the dialog stays";
+    const WindowId message = session.WaitForWindowTitled(*desktop, "Rozerizi");
+    ASSERT_NE(message, 0u) << "no message names the file";
+    ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == message; }));
+    std::this_thread::sleep_for(milliseconds(200));
+    Type(vk::kReturn);
+    ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(message); })) << "the message stays";
+    desktop->ActivateWindow(board);
+    ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }));
   }
 
   std::string strokes = TestFile("pen_on_board_strokes.txt");
@@ -116,8 +254,62 @@ TEST_F(PenOnBoardTest, APopUpOrTheBoardsFrameUnderThePenGetsNoPress) {
   EXPECT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 1; })) << ReadBoard(strokes);
 }
 
+// A recording whose point lies on "Clear memory", replayed with F2: its glyph passes in the air and
+// the click that hands the board back presses nothing, so "Clear memory" never runs: the digit
+// written before stays in the history and Backspace takes it away. Nothing pulls the cursor back
+// once the replay is over.
+TEST_F(PenOnBoardTest, AReplayedPointOnClearMemoryNeverClearsIt) {
+  Start({400, 300});
+  const ScreenPoint clear = MainButton("Command14");
+  const std::string recording = TestFile("pen_on_board_replay.txt");
+  {
+    std::ofstream out(recording, std::ios::binary);
+    out << "189|" << clear.x << "|" << clear.y << "|0|0\r\n";
+  }
+  OpenRecording(recording);
+  if (HasFatalFailure()) return;
+  std::this_thread::sleep_for(milliseconds(1500));  // the board watch hands writing back
+  CursorTo({400, 300});
+  Type(49);
+  ASSERT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 1; })) << ReadBoard(strokes);
+  std::this_thread::sleep_for(milliseconds(1000));
+
+  PressedSinceAsked();
+  desktop->KeyDown(113);  // F2
+  std::this_thread::sleep_for(milliseconds(40));
+  desktop->KeyUp(113);
+  // The replayed glyph starts on the button.
+  const auto replayed = std::chrono::steady_clock::now();
+  EXPECT_TRUE(WaitFor([&] {
+    ScreenPoint p;
+    return desktop->GetCursorPos(p) && std::abs(p.x - clear.x) < 30 && std::abs(p.y - clear.y) < 30;
+  })) << "the recording was not replayed";
+  std::this_thread::sleep_until(replayed + milliseconds(4000));
+  EXPECT_FALSE(PressedSinceAsked()) << "a press on the main window";
+  if (const char* shot = std::getenv("ZEMBRIN_REPLAY_SHOT")) {
+    CommandOutput(std::string("import -window root ") + shot);
+  }
+  EXPECT_EQ(Lines(ReadBoard(strokes)), 1) << ReadBoard(strokes);
+
+  // The user's move of the pointer stays.
+  const ScreenPoint away{700, 600};
+  CursorTo(away);
+  std::this_thread::sleep_for(milliseconds(2500));
+  ScreenPoint now;
+  ASSERT_TRUE(desktop->GetCursorPos(now));
+  EXPECT_EQ(now, away) << "the cursor was pulled to " << now.x << "," << now.y;
+  EXPECT_FALSE(PressedSinceAsked());
+
+  // The history still holds the digit: Backspace takes away the replayed symbol and the digit.
+  CursorTo({400, 300});
+  Type(vk::kBack, 1000);
+  Type(vk::kBack, 1000);
+  EXPECT_TRUE(WaitFor([&] { return ReadBoard(strokes).empty(); }, milliseconds(10000)))
+      << ReadBoard(strokes);
+}
+
 // On a screen 32767 pixels wide a 1 from x 32760 takes the pen past the 16-bit range in its
-// fifth step: the button is up right after, and the next digit is written.
+// fifth step: the button is up within 100 ms of that step's time, and the next digit is written.
 class WidePenOnBoardTest : public PenOnBoardTest {
  protected:
   WidePenOnBoardTest() : PenOnBoardTest(32767, 1000) {}
@@ -125,6 +317,7 @@ class WidePenOnBoardTest : public PenOnBoardTest {
 
 TEST_F(WidePenOnBoardTest, AFailedStepLetsGoOfTheButtonAndWritingGoesOn) {
   Start({32760, 900});
+  RawPointerLog log;
   desktop->KeyDown(49);
   std::this_thread::sleep_for(milliseconds(40));
   desktop->KeyUp(49);
@@ -133,6 +326,16 @@ TEST_F(WidePenOnBoardTest, AFailedStepLetsGoOfTheButtonAndWritingGoesOn) {
   // The failing step comes 100 ms after the press (four steps of 20 ms, then the fifth).
   ASSERT_TRUE(WaitFor([&] { return !ButtonDown(); }, milliseconds(3000)));
   EXPECT_LT(std::chrono::steady_clock::now() - pressed, milliseconds(200 + 100));
+  // On the server's clock: the failing step was due one step (20 ms) after the pen's last move.
+  std::optional<Time> press, moved, release;
+  for (const RawPointerLog::Event& e : log.Events()) {
+    if (e.type == XI_RawButtonPress && !press) press = e.time;
+    if (e.type == XI_RawMotion && press && !release) moved = e.time;
+    if (e.type == XI_RawButtonRelease && press && !release) release = e.time;
+  }
+  ASSERT_TRUE(press && moved && release) << "the press, a step and the release were not all heard";
+  EXPECT_LE(*release - *moved, 20 + 100u)
+      << "pressed at " << *press << ", last step at " << *moved << ", released at " << *release;
   EXPECT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 1; }));
   // Writing starts again within the board watch's second.
   std::this_thread::sleep_for(milliseconds(2000));
