@@ -52,7 +52,7 @@ void MainWindowSteps::Load() {
   f.MarkY = f.FractionY = f.LineStartY;
   g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
   g.CurY = ToInt16(RoundHalfToEven(f.LineStartY));
-  f.QueueCount = 0;
+  f.Queue.SetQueueCount(0);
   f.WriterBusy = 0;
   f.ExponentMode = 0;
   f.IndexMode = 0;

@@ -329,20 +329,21 @@ void CalculatorSide::ZapisRezultatat() {
   if (f.Text8.Text().empty()) return;
   const std::string s = ResultWritingForm(f.Text8.Text());
   if (form3_.Visible()) {
-    g_.ActionRangeFirst = f.List1.ListIndex();
-    g_.ActionRangeEnd = f.List1.ListIndex() + static_cast<long long>(s.size()) + 1;
+    g_.ActionRangeFirst = f.Queue.List1().ListIndex();
+    g_.ActionRangeEnd = f.Queue.List1().ListIndex() + static_cast<long long>(s.size()) + 1;
   }
   for (const char c : s) {
-    f.QueueCount += 1;
     std::string code;
     if (c >= '0' && c <= '9') code = DecimalText(48 + (c - '0'));
     if (c == '-') code = "109";
     if (c == '.' || c == ',') code = "188";
     if (c == '^') code = "27";
     if (c == '*') code = "190";
-    if (code.empty()) continue;
-    f.List1.AddItem(code);
-    f.List2.AddItem("0");
+    if (code.empty()) {
+      f.Queue.CountWithoutItem();
+      continue;
+    }
+    f.Queue.Append(code, "0");
   }
 }
 

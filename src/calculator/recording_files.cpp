@@ -73,8 +73,8 @@ void RecordingFiles::Command16_Click() {
     g.StoredY[k] = 0;
     g.StoredCase[k] = "0";
     g.StoredMode[k] = "0";
-    if (k < g.StoredRef.size()) g.StoredRef[k] = "0";
   }
+  f.Queue.UntagStored(kClearedEntries);
   start_stop_.Command2_Click();
   f.Command3.Visible = false;
   f.Command16.Visible = false;

@@ -32,13 +32,10 @@ void ClearMemory::Command14_Click() {
     g.HistPrevX[k] = 0;
     g.HistPrevY[k] = 0;
   }
-  // Queue positions start again at 0: no tag of the old queue may move a new item.
-  g.CopyRef.clear();
-  g.StoredRef.clear();
   g.HistIndex = 0;
   history_.HideFullWhenRoom();
-  f.List1.Clear();
-  f.List2.Clear();
+  // Queue positions start again at 0: no tag of the old queue may move a new item.
+  f.Queue.Clear();
   f.WriterBusy = 0;
   f.ExponentMode = 0;
   f.IndexMode = 0;

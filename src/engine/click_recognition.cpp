@@ -34,9 +34,7 @@ void ClickRecognition::TextM1_Change() {
   if (pattern.find("TrueFalse") != std::string::npos && form3_.Visible()) FitAndPlaceDisplay();
   if (f.WriterBusy == 0 && pattern.find("TrueFalseTrue") != std::string::npos) {
     ZapomniKordinati();
-    f.List1.AddItem(DecimalText(ModeCode(f.AlphabetMode)));
-    f.List2.AddItem("0");
-    f.QueueCount += 1;
+    f.Queue.Append(DecimalText(ModeCode(f.AlphabetMode)), "0");
     if (form3_.Visible()) {
       form3_.SetLabel7Caption("double mouse click => New value by X");
       FitAndPlaceDisplay();

@@ -56,10 +56,10 @@ void CopyAndReplay::Timer9_Timer() {
   Globals& g = g_;
   f.Timer9.SetEnabled(false);
   if (form3_.Visible()) {
-    g.ActionRangeFirst = f.List1.ListIndex();
+    g.ActionRangeFirst = f.Queue.List1().ListIndex();
     g.ActionIsF4 = 1;
   }
-  if (form3_.Visible()) g.ActionRangeEnd = f.List1.ListIndex() + g.SelectedCount + 1;
+  if (form3_.Visible()) g.ActionRangeEnd = f.Queue.List1().ListIndex() + g.SelectedCount + 1;
   for (int i = 0; i < g.SelectedCount; ++i) {
     f.CopyIndex = g.SelectedRecords[HistorySlot(i)];
     const std::size_t record = HistorySlot(f.CopyIndex);
@@ -70,11 +70,8 @@ void CopyAndReplay::Timer9_Timer() {
       g.CopyOffsetY = g.CurY - g.HistY[record];
       g.CopyOffsetX = g.CurX - g.HistX[record];
     }
-    f.List1.AddItem(g.HistKey[record]);
-    SetTagAt(g.CopyRef, f.List1.ListCount() - 1,
-             MakeRecordRef(f.CopyIndex, TagCase(g.HistCase[record])));
-    f.List2.AddItem(g.HistCase[record]);
-    f.QueueCount += 1;
+    f.Queue.AppendCopied(g.HistKey[record], g.HistCase[record],
+                         MakeRecordRef(f.CopyIndex, TagCase(g.HistCase[record])));
   }
   f.CopyIndex = 0;
   f.CopyFirst = 0;

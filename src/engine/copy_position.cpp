@@ -7,10 +7,6 @@
 
 namespace zembrin {
 
-namespace {
-const std::string kNoTag;
-}  // namespace
-
 std::string MakeRecordRef(int index, const std::string& case_flag) {
   return "5" + DecimalText(index) + case_flag;
 }
@@ -30,23 +26,12 @@ std::optional<int> RecordRefIndex(const std::string& tag) {
   return k;
 }
 
-const std::string& TagAt(const std::vector<std::string>& tags, int position) {
-  if (position < 0 || static_cast<std::size_t>(position) >= tags.size()) return kNoTag;
-  return tags[static_cast<std::size_t>(position)];
-}
-
-void SetTagAt(std::vector<std::string>& tags, int position, std::string tag) {
-  if (position < 0) throw TickFailure("negative queue position");
-  const auto slot = static_cast<std::size_t>(position);
-  if (slot >= tags.size()) tags.resize(slot + 1);
-  tags[slot] = std::move(tag);
-}
-
 void CopyPosition::ObrabotkaList2() {
   Globals& g = g_;
-  const int position = form1_.List1.ListIndex();
+  const SymbolQueue& queue = form1_.Queue;
+  const int position = queue.List1().ListIndex();
   if (g.StoredStepping == 1) {
-    const std::optional<int> k = RecordRefIndex(TagAt(g.StoredRef, position));
+    const std::optional<int> k = RecordRefIndex(TagAt(queue.StoredRef(), position));
     if (k) {
       const auto slot = static_cast<std::size_t>(*k);
       desktop_.SetCursorPos(g.StoredX[slot], g.StoredY[slot]);
@@ -54,7 +39,7 @@ void CopyPosition::ObrabotkaList2() {
     g.StoredStepping = 0;
     return;
   }
-  const std::optional<int> k = RecordRefIndex(TagAt(g.CopyRef, position));
+  const std::optional<int> k = RecordRefIndex(TagAt(queue.CopyRef(), position));
   if (k) {
     const auto slot = static_cast<std::size_t>(*k);
     desktop_.SetCursorPos(g.HistX[slot] + g.CopyOffsetX, g.HistY[slot] + g.CopyOffsetY);

@@ -1,10 +1,11 @@
-// Where copied (F4) and replayed (F2) items start: the tags kept beside the queue by position,
-// and the positioning step every glyph starter runs first.
+// Where copied (F4) and replayed (F2) items start: the tags the symbol queue keeps beside its
+// items (TagAt and SetTagAt come with it), and the positioning step every glyph starter runs first.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "shared/symbol_queue.h"
 
 namespace zembrin {
 
@@ -18,11 +19,6 @@ std::string MakeRecordRef(int index, const std::string& case_flag);
 // The index a tag names, or nothing when the text is no tag (it does not begin with 5). A tag
 // whose index is not a number from 0 to 10000 throws TickFailure.
 std::optional<int> RecordRefIndex(const std::string& tag);
-
-// The tag at a queue position, or the empty text where none was ever stored.
-const std::string& TagAt(const std::vector<std::string>& tags, int position);
-// Stores a tag at a queue position; the table grows with the queue.
-void SetTagAt(std::vector<std::string>& tags, int position, std::string tag);
 
 class CopyPosition {
  public:

@@ -67,9 +67,7 @@ void GlyphFinisher::StopIzpalnenie() {
   BackToLine();
   f.WriterBusy = 0;
   desktop_.LeftButtonUp();
-  f.QueueCount = f.List1.ListCount() - 1;
-  f.List1.SetListIndex(f.List1.ListCount() - 1);
-  f.List2.SetListIndex(f.List2.ListCount() - 1);
+  f.Queue.DropWaiting();
 }
 
 void GlyphFinisher::ReleaseGlyph() {

@@ -42,7 +42,6 @@ void KeyReleaseQueuer::Timer00_Timer() {
   }
   if (f.PendingKey == vk::kZ && f.CtrlHeld == 1) f.PendingKey = UserUndoCode;
   if (f.PendingKey != vk::kRButton) {
-    f.QueueCount += 1;
     if (f.PendingKey == vk::kLMenu) {
       if (f.AlphabetMode == 1) {
         f.PendingKey = CyrillicModeCode;
@@ -51,9 +50,8 @@ void KeyReleaseQueuer::Timer00_Timer() {
         f.PendingKey = LatinModeCode;
       }
     }
-    f.List1.AddItem(DecimalText(f.PendingKey));
     const bool shift_glow = f.Text7.Text() != "False";
-    f.List2.AddItem(!shift_glow && !keyboard_.CapsLockOn() ? "0" : "1");
+    f.Queue.Append(DecimalText(f.PendingKey), !shift_glow && !keyboard_.CapsLockOn() ? "0" : "1");
   }
   if (f.PendingKey == vk::kRButton) {
     f.Timer18.SetEnabled(false);

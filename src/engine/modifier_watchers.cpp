@@ -58,12 +58,7 @@ void ModifierWatchers::CtrlFound() {
   f.Timer14.SetEnabled(true);
 }
 
-void ModifierWatchers::QueueSwitch(int code) {
-  Form1& f = form1_;
-  f.List1.AddItem(DecimalText(code));
-  f.List2.AddItem("0");
-  f.QueueCount += 1;
-}
+void ModifierWatchers::QueueSwitch(int code) { form1_.Queue.Append(DecimalText(code), "0"); }
 
 void ModifierWatchers::AlphabetToggle() {
   const Form1& f = form1_;

@@ -16,28 +16,27 @@ QueueDispatcher::QueueDispatcher(Globals& g, Form1& form1, Form3& form3, BoardIn
 void QueueDispatcher::Timer1_Timer() {
   Form1& f = form1_;
   Globals& g = g_;
-  if (f.WriterBusy != 0 || f.QueueCount <= f.List1.ListIndex()) return;
+  SymbolQueue& queue = f.Queue;
+  if (f.WriterBusy != 0 || queue.QueueCount() <= queue.List1().ListIndex()) return;
   // A glyph never starts while another one is still being played or waits for its finisher.
   if (f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled() || f.Timer4.Enabled()) {
     return;
   }
-  f.PrevKey = f.List1.Current();
-  const int index = f.List1.ListIndex();
-  if (index + 1 >= f.List1.ListCount()) return;
+  f.PrevKey = queue.List1().Current();
+  if (!queue.HasNext()) return;
   // While the board is not in front, only an item that sends nothing to the desktop is taken.
   const bool latin = f.AlphabetMode == 1;
   const bool sends_nothing =
-      writer_ != nullptr && writer_->SendsNothing(latin, f.List1.List(index + 1),
-                                                  f.List2.List(f.List2.ListIndex() + 1), f.PrevKey);
+      writer_ != nullptr &&
+      writer_->SendsNothing(latin, queue.NextCode(), queue.NextCase(), f.PrevKey);
   if (!sends_nothing && !board_.DrawOrLeave()) return;
-  f.List1.SetListIndex(index + 1);
-  f.List2.SetListIndex(f.List2.ListIndex() + 1);
+  queue.Advance();
   Form3& display = form3_;
   if (display.Visible()) {
     display.SetLeft(g.CurX * kTwipsPerPixel);
     display.SetTop(g.CurY * kTwipsPerPixel + 800);
-    display.Text1.SetText(f.List1.Current());
-    display.Text2.SetText(f.List2.Current());
+    display.Text1.SetText(queue.List1().Current());
+    display.Text2.SetText(queue.List2().Current());
     display.Picture2.picture = f.Picture2.picture;
     display.ZapisNaznachen2();
   }

@@ -38,7 +38,7 @@ void SymbolHistory::UvelichiMasivKordinati() {
   g.HistX[i] = g.CurX;
   g.HistY[i] = g.CurY;
   g.HistKey[i] = f.CurKey;
-  g.HistCase[i] = f.HistCaseOverride ? *f.HistCaseOverride : f.List2.Current();
+  g.HistCase[i] = f.HistCaseOverride ? *f.HistCaseOverride : f.Queue.List2().Current();
   int mode = 0;
   if (f.ExponentMode == 1) mode = 1;
   if (f.IndexMode == 1) mode = 2;

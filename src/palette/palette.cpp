@@ -139,8 +139,8 @@ void Palette::Timer17_Timer() {
     g.BigOperatorKind = 0;
     return;
   }
-  std::string code = f.List1.Current();
-  std::string case_flag = f.List2.Current();
+  std::string code = f.Queue.List1().Current();
+  std::string case_flag = f.Queue.List2().Current();
   // F8 keeps what it holds for no current item and for an F-key press, which writes nothing
   // by itself; the end of a big operator puts the whole operator on F8.
   if (code.empty()) return;
@@ -162,13 +162,13 @@ void Palette::AssignFromQueue(std::string& key, std::string& case_flag, const ch
   Form1& f = form1_;
   Globals& g = g_;
   board_return_.ReturnToBoard();
-  const std::string code = f.List1.Current();
-  if (f.List1.ListCount() == 0 || code.empty()) {
+  const std::string code = f.Queue.List1().Current();
+  if (f.Queue.List1().ListCount() == 0 || code.empty()) {
     ShowMessage("Click on a symbol or key on the keyboard and then this button.");
     return;
   }
   key = code;
-  case_flag = f.List2.Current();
+  case_flag = f.Queue.List2().Current();
   // The end of a big operator stands for the whole operator with its limits.
   if (TextEquals(key, 1056)) key = "1057", case_flag = "0";
   if (TextEquals(key, 1062)) key = "1058", case_flag = "0";

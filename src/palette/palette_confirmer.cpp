@@ -40,7 +40,7 @@ void PaletteConfirmer::Timer6_Timer() {
   f.WriterBusy = 1;
   cursor_.ReadCheck();
   if (PenInEdgeZone()) {
-    if (f.List1.ListCount() == 0) {
+    if (f.Queue.List1().ListCount() == 0) {
       g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
       g.CurY = ToInt16(RoundHalfToEven(f.LineStartY));
     } else {
@@ -57,10 +57,10 @@ void PaletteConfirmer::Timer6_Timer() {
   if (g.CurX == g.CheckX && g.CurY == g.CheckY) {
     f.Timer6.SetEnabled(false);
     f.WriterBusy = 0;
-    f.QueueCount += 1;
     if (Accepted(g.PaletteCode)) {
-      f.List1.AddItem(DecimalText(g.PaletteCode));
-      f.List2.AddItem("0");
+      f.Queue.Append(DecimalText(g.PaletteCode), "0");
+    } else {
+      f.Queue.CountWithoutItem();
     }
     if (g.BigOperatorStage == 0) f.Timer17.SetEnabled(true);
     if (g.PaletteCode == BoardClickCode) f.Timer19.SetEnabled(true);

@@ -80,10 +80,7 @@ void Form6::Design() {
 void Form6::ResetControls() { Design(); }
 
 void Form6::QueueMode(int alphabet_mode) {
-  Form1& f = form1_;
-  f.List1.AddItem(DecimalText(ModeCode(alphabet_mode)));
-  f.List2.AddItem("0");
-  f.QueueCount += 1;
+  form1_.Queue.Append(DecimalText(ModeCode(alphabet_mode)), "0");
 }
 
 void Form6::OnLoad() {

@@ -12,6 +12,7 @@
 #include "platform/toolkit/numbers.h"
 #include "platform/toolkit/timer.h"
 #include "shared/palette_layout.h"
+#include "shared/symbol_queue.h"
 
 namespace zembrin {
 
@@ -29,9 +30,8 @@ class Form1 : public Form {
   // `steps` is only kept here; nothing of it runs before the window loads.
   Form1(TimerHost& host, MainWindowEvents& steps);
 
-  // The symbol queue: item codes and case flags at the same indices.
-  ListBox List1;
-  ListBox List2;
+  // The symbol queue: List1, List2 and QueueCount.
+  SymbolQueue Queue;
 
   Timer Timer0;         // the key scanner, 20 ms
   Timer Timer00;        // the key release queuer, 50 ms
@@ -96,7 +96,6 @@ class Form1 : public Form {
   TextBox TextM2;          // the click pattern of the open click window
 
   // Queue state.
-  long long QueueCount = 0;
   int WriterBusy = 0;
   std::string PrevKey;
   std::string CurKey;   // the code the writer is writing, after its rewrites

@@ -6,11 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/desktop.h"
-#include "platform/toolkit/paged_array.h"
 #include "platform/toolkit/numbers.h"
+#include "platform/toolkit/paged_array.h"
 
 namespace zembrin {
 
@@ -45,9 +44,7 @@ struct Globals {
   int HistIndex = 0;
   int BackWasMove = 0;
 
-  // Copy and replay tags by queue position; they grow with the queue.
-  std::vector<std::string> CopyRef;
-  std::vector<std::string> StoredRef;
+  // Where copies are moved to (the tags by queue position are the symbol queue's).
   int CopyOffsetX = 0;
   int CopyOffsetY = 0;
   // The entries of an opened recording.

@@ -215,11 +215,7 @@ void LimitsDialog::Granici() {
   Open();
   Form1& form1 = form1_;
   const int count = List1.ListCount();
-  for (int i = 0; i < count; ++i) {
-    form1.List1.AddItem(List1.List(i));
-    form1.List2.AddItem(List2.List(i));
-  }
-  form1.QueueCount += count;
+  for (int i = 0; i < count; ++i) form1.Queue.Append(List1.List(i), List2.List(i));
   g_.PendingLimits = 0;
 }
 

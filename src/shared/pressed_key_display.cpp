@@ -117,7 +117,7 @@ void Form3::ZapisNaznachen2() {
     if (!name->empty()) SetLabel7Caption(*name);
     Label7.Visible = !name->empty();
   }
-  const long long i = form1_.List1.ListIndex();
+  const long long i = form1_.Queue.List1().ListIndex();
   if (g_.ActionRangeFirst < i && i < g_.ActionRangeEnd) {
     SetLabel7Caption(g_.ActionIsF4 == 1 ? "only one F4" : "nothing");
   } else {

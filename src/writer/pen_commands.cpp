@@ -155,14 +155,11 @@ void PenCommands::ReplayStep() {
   Globals& g = g_;
   g.StoredStepping = 1;
   const std::size_t entry = HistorySlot(f.StoredIndex);
-  f.List1.AddItem(g.StoredKey[entry]);
   // An entry without a case flag is tagged with case 0, so that the tag still names its entry.
   const std::string& case_flag = g.StoredCase[entry];
-  SetTagAt(g.StoredRef, f.List1.ListCount() - 1,
-           MakeRecordRef(f.StoredIndex, case_flag.empty() ? "0" : case_flag));
-  f.List2.AddItem(case_flag);
+  f.Queue.AppendReplayed(g.StoredKey[entry], case_flag,
+                         MakeRecordRef(f.StoredIndex, case_flag.empty() ? "0" : case_flag));
   f.StoredIndex += 1;
-  f.QueueCount += 1;
 }
 
 void PenCommands::LimitPosition(int code) {
@@ -235,18 +232,7 @@ void PenCommands::AlphabetSwitch(int code) {
 }
 
 void PenCommands::QueueBehindCurrent(const std::string& code, int behind) {
-  Form1& f = form1_;
-  Globals& g = g_;
-  const int position = f.List1.ListIndex() + 1 + behind;
-  f.List1.InsertItem(position, code);
-  f.List2.InsertItem(position, "0");
-  // The tags are kept by queue position: those of the items behind move with them.
-  for (std::vector<std::string>* tags : {&g.CopyRef, &g.StoredRef}) {
-    if (static_cast<std::size_t>(position) < tags->size()) {
-      tags->insert(tags->begin() + position, std::string());
-    }
-  }
-  f.QueueCount += 1;
+  form1_.Queue.InsertBehindCurrent(code, "0", behind);
 }
 
 }  // namespace zembrin

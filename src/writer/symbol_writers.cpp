@@ -36,7 +36,7 @@ void SymbolWriters::Write(bool latin) {
   Form1& f = form1_;
   Globals& g = g_;
   f.HistCaseOverride.reset();
-  f.CurKey = f.List1.Current();
+  f.CurKey = f.Queue.List1().Current();
   // A lowered item is written 7 pixels lower, and so is everything after it.
   if (!f.CurKey.empty() && f.CurKey[0] == LoweredPrefix) {
     f.CurKey.erase(0, 1);
@@ -46,7 +46,7 @@ void SymbolWriters::Write(bool latin) {
   // A Z right after a Ctrl item is the Z of a Ctrl+Z, not a letter. A Z after Back or undo is
   // the user's: the program's own Ctrl+Z never reaches the queue.
   if (ZOfCtrlZ(f.CurKey, f.PrevKey)) return;
-  const std::string queued_case = f.List2.Current();
+  const std::string queued_case = f.Queue.List2().Current();
   f.CurCase = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
   // F8, F9 and F10 write what they hold; each test sees the one before.
   const struct {

@@ -19,9 +19,7 @@ struct Scene {
     clock.Advance(1000);
     ASSERT_TRUE(Started());
     for (int i = 0; i < count; ++i) {
-      p.form1.List1.AddItem(std::to_string(65 + i % 26));
-      p.form1.List2.AddItem("0");
-      p.form1.QueueCount += 1;
+      p.form1.Queue.Append(std::to_string(65 + i % 26), "0");
     }
   }
 
@@ -39,7 +37,9 @@ struct Scene {
 
   bool Started() const { return p.form1.Timer0.Enabled(); }
   // The items not yet taken from the queue.
-  int Waiting() const { return p.form1.List1.ListCount() - 1 - p.form1.List1.ListIndex(); }
+  int Waiting() const {
+    return p.form1.Queue.List1().ListCount() - 1 - p.form1.Queue.List1().ListIndex();
+  }
   int ProgramPresses() const {
     int n = 0;
     for (const SimEvent& e : desk.Log()) {
@@ -128,7 +128,7 @@ TEST_F(BoardInFrontTest, TheButtonIsPressedOnlyWhileTheBoardOrAnOwnWindowIsInFro
     } else {
       // The glyph in progress was the second item; the ten behind it still wait.
       EXPECT_EQ(s.Waiting(), items - 2);
-      EXPECT_EQ(s.p.form1.QueueCount, items);
+      EXPECT_EQ(s.p.form1.Queue.QueueCount(), items);
       EXPECT_EQ(s.desk.Transcript(), "U");
       EXPECT_FALSE(s.Started());
       EXPECT_TRUE(s.p.form1.Frame1.Visible);

@@ -110,19 +110,17 @@ TEST_F(BoardWatchTest, BeforeTheBoardOpensCtrlShiftSwitchesTheAlphabetAndASymbol
   host.Advance(500);
   EXPECT_EQ(p.form1.AlphabetMode, 0);
   EXPECT_EQ(p.form1.BackColor(), Rgb(0, 0, 255));
-  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
-  p.form1.List1.AddItem("65");
-  p.form1.List2.AddItem("0");
-  p.form1.QueueCount += 1;
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
+  p.form1.Queue.Append("65", "0");
   desk.ClearLog();
   host.Advance(2000);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
   EXPECT_EQ(desk.Transcript(), "");
   // The board comes: writing starts and the symbol is written.
   RecordingBoard& board = desk.AddBoard("Lesson - Jam - Google", desk.Screen());
   host.Advance(3000);
   EXPECT_TRUE(Started());
-  EXPECT_EQ(p.form1.List1.ListIndex(), 1);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 1);
   EXPECT_FALSE(board.strokes.empty());
 }
 

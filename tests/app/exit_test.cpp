@@ -20,9 +20,7 @@ class ExitTest : public AppTest {
 
   void Queue(const std::string& code, int times) {
     for (int i = 0; i < times; ++i) {
-      p.form1.List1.AddItem(code);
-      p.form1.List2.AddItem("0");
-      p.form1.QueueCount += 1;
+      p.form1.Queue.Append(code, "0");
     }
   }
 
@@ -87,13 +85,13 @@ TEST_F(ExitTest, AFailedTickLetsGoOfTheGlyphAndStopsWritingWithTheQueueKept) {
   EXPECT_FALSE(Started());
   EXPECT_TRUE(p.form1.Frame1.Visible);
   // The glyph in progress was the first item; the two behind it wait.
-  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
-  EXPECT_EQ(p.form1.List1.ListCount(), 3);
-  EXPECT_EQ(p.form1.QueueCount, 3);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 3);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), 3);
   // The board still in front, the board watch starts writing again and the queue is written.
   host.Advance(3000);
   EXPECT_TRUE(Started());
-  EXPECT_EQ(p.form1.List1.ListIndex(), 2);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 2);
   EXPECT_EQ(p.form1.WriterBusy, 0);
   EXPECT_GT(board.strokes.size(), strokes_before + 1);
   EXPECT_FALSE(desk.IsDown(vk::kLButton));

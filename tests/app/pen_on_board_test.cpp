@@ -23,11 +23,7 @@ struct Scene {
     clock.Advance(1000);
     ASSERT_TRUE(Started());
   }
-  void Queue(const std::string& code) {
-    p.form1.List1.AddItem(code);
-    p.form1.List2.AddItem("0");
-    p.form1.QueueCount += 1;
-  }
+  void Queue(const std::string& code) { p.form1.Queue.Append(code, "0"); }
   // Runs a millisecond at a time until `done` holds; false when `limit` ms pass first.
   bool RunUntil(const std::function<bool()>& done, int limit = 5000) {
     for (int t = 0; t < limit; ++t) {
@@ -94,7 +90,7 @@ TEST_F(PenOnBoardTest, BackAfterACutGlyphLeavesTheFirstDigit) {
     s.Queue("49");
     s.Queue(c.glyph);
     s.Queue("51");
-    ASSERT_TRUE(s.RunUntil([&] { return s.p.form1.List1.ListIndex() == 1; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.p.form1.Queue.List1().ListIndex() == 1; }));
     const std::vector<Stroke> one = s.board.strokes;
     ASSERT_EQ(one.size(), 1u);
     ASSERT_TRUE(s.RunUntil([&] { return s.Presses().size() == 1 + c.presses; }));
@@ -104,7 +100,7 @@ TEST_F(PenOnBoardTest, BackAfterACutGlyphLeavesTheFirstDigit) {
     ASSERT_FALSE(s.Started());
     s.desk.ActivateWindow(s.board_id);
     s.clock.Advance(4000);
-    ASSERT_EQ(s.p.form1.List1.ListIndex(), 2);  // the 3 is written
+    ASSERT_EQ(s.p.form1.Queue.List1().ListIndex(), 2);  // the 3 is written
     EXPECT_EQ(s.RecordedStrokes(), s.board.strokes.size());
     for (int i = 0; i < c.backs; ++i) s.Queue("8");
     s.clock.Advance(2000);
@@ -182,7 +178,7 @@ TEST_F(PenOnBoardTest, AReplayedPointOffTheBoardsClientAreaPressesNothing) {
     s.p.form1.StoredIndex = 0;
     s.Queue("113");  // F2
     s.clock.Advance(1000);
-    EXPECT_EQ(s.p.form1.List1.ListIndex(), 1);  // the replayed item was taken
+    EXPECT_EQ(s.p.form1.Queue.List1().ListIndex(), 1);  // the replayed item was taken
     EXPECT_TRUE(s.Presses().empty());
     EXPECT_TRUE(s.board.strokes.empty());
     EXPECT_TRUE(s.other.strokes.empty());

@@ -117,19 +117,16 @@ TEST_F(TwoMonitorStartupTest, ThePaletteConfirmersEdgeZoneIsThePrimaryMonitors) 
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     Form1& f = p.form1;
-    f.List1.Clear();
-    f.List2.Clear();
-    f.List1.AddItem("65");
-    f.List2.AddItem("0");
-    f.List1.SetListIndex(0);
-    f.List2.SetListIndex(0);
+    f.Queue.Clear();
+    f.Queue.Append("65", "0");
+    f.Queue.SetPosition(0);
     p.g.CurX = static_cast<std::int16_t>(c.x);
     p.g.CurY = static_cast<std::int16_t>(c.y);
     desk.SetCursorPos(c.x, c.y);
     p.g.PaletteCode = 1013;
     f.Timer6.SetEnabled(true);
     host.Advance(500);
-    EXPECT_EQ(f.List1.ListCount(), c.confirmed ? 2 : 1);
+    EXPECT_EQ(f.Queue.List1().ListCount(), c.confirmed ? 2 : 1);
     f.Timer6.SetEnabled(false);
     f.Timer17.SetEnabled(false);
     f.WriterBusy = 0;

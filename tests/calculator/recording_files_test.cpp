@@ -161,8 +161,7 @@ TEST_F(RecordingFilesTest, MalformedFilesLoadTheLinesBeforeTheFault) {
 TEST_F(RecordingFilesTest, AFileThatCannotBeReadLeavesMemoryUntouched) {
   StartWriting();
   SelectThreeRecords();
-  p.form1.List1.AddItem("49");
-  p.form1.List2.AddItem("0");
+  p.form1.Queue.Append("49", "0");
   p.g.StoredKey[0] = "52";
   p.form1.StoredIndex = 3;
   const std::string recording = p.form1.Text2.Text();
@@ -184,7 +183,7 @@ TEST_F(RecordingFilesTest, AFileThatCannotBeReadLeavesMemoryUntouched) {
     p.form1.Command16.Click();
     EXPECT_EQ(p.g.HistIndex, 3);
     EXPECT_EQ(p.form1.Text2.Text(), recording);
-    EXPECT_EQ(p.form1.List1.ListCount(), 1);
+    EXPECT_EQ(p.form1.Queue.List1().ListCount(), 1);
     // The user is told which file could not be read, and why.
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Rozerizi: The file " + c.path.string() +
                                                          " could not be read (" + c.why + ")."});

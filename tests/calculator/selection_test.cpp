@@ -181,18 +181,17 @@ TEST_F(ResultWriterTest, QueuesTheCharactersWithCaseZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.result);
-    p.form1.List1.Clear();
-    p.form1.List2.Clear();
-    p.form1.QueueCount = 0;
+    p.form1.Queue.Clear();
+    p.form1.Queue.SetQueueCount(0);
     p.form1.Text8.SetText(c.result);
     p.calculator.ZapisRezultatat();
     std::vector<std::string> codes;
-    for (int i = 0; i < p.form1.List1.ListCount(); ++i) {
-      codes.push_back(p.form1.List1.List(i));
-      EXPECT_EQ(p.form1.List2.List(i), "0");
+    for (int i = 0; i < p.form1.Queue.List1().ListCount(); ++i) {
+      codes.push_back(p.form1.Queue.List1().List(i));
+      EXPECT_EQ(p.form1.Queue.List2().List(i), "0");
     }
     EXPECT_EQ(codes, c.codes);
-    EXPECT_EQ(p.form1.QueueCount, c.counted);
+    EXPECT_EQ(p.form1.Queue.QueueCount(), c.counted);
   }
 }
 

@@ -187,8 +187,8 @@ TEST_F(StripCaptionsTest, EveryCaptionShowsWholeWithItsPrefixes) {
       s.Text1.SetText(feed.code);
       if (feed.note == "nothing" || feed.note == "only one F4") {
         // The items of a program action: the rebuild puts its note in place of the key.
-        p.g.ActionRangeFirst = p.form1.List1.ListIndex() - 1;
-        p.g.ActionRangeEnd = p.form1.List1.ListIndex() + 1;
+        p.g.ActionRangeFirst = p.form1.Queue.List1().ListIndex() - 1;
+        p.g.ActionRangeEnd = p.form1.Queue.List1().ListIndex() + 1;
         p.g.ActionIsF4 = feed.note == "nothing" ? 0 : 1;
         s.Text1.SetText("");
         s.Text1.SetText(feed.code);

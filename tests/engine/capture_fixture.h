@@ -32,8 +32,8 @@ inline void Start(Program& p) {
 // The queue from position `from` on, as "code/case" texts.
 inline std::vector<std::string> QueueOf(const Program& p, int from = 0) {
   std::vector<std::string> items;
-  for (int i = from; i < p.form1.List1.ListCount(); ++i) {
-    items.push_back(p.form1.List1.List(i) + "/" + p.form1.List2.List(i));
+  for (int i = from; i < p.form1.Queue.List1().ListCount(); ++i) {
+    items.push_back(p.form1.Queue.List1().List(i) + "/" + p.form1.Queue.List2().List(i));
   }
   return items;
 }

@@ -36,7 +36,7 @@ TEST_F(CopyPositionTest, ACopiedGlyphStartsAtItsRecordShiftedByTheOffset) {
   p.g.CopyOffsetX = 120;
   p.g.CopyOffsetY = 40;
   Queue("13");
-  SetTagAt(p.g.CopyRef, 0, MakeRecordRef(7, "0"));
+  p.form1.Queue.SetCopyRef(0, MakeRecordRef(7, "0"));
   desk.SetCursorPos(100, 100);
   host.Advance(400);
   EXPECT_EQ(p.g.HistX[0], 620);
@@ -50,8 +50,8 @@ TEST_F(CopyPositionTest, AReplayedGlyphStartsAtItsRecordedPositionAndTheStepClea
   p.g.StoredY[3] = 250;
   p.g.CopyOffsetX = 999;
   Queue("13");
-  SetTagAt(p.g.StoredRef, 0, "530");
-  SetTagAt(p.g.CopyRef, 0, "510");  // not looked at while stepping
+  p.form1.Queue.SetStoredRef(0, "530");
+  p.form1.Queue.SetCopyRef(0, "510");  // not looked at while stepping
   p.g.StoredStepping = 1;
   desk.SetCursorPos(100, 100);
   host.Advance(400);
@@ -63,10 +63,9 @@ TEST_F(CopyPositionTest, AnItemWithoutATagIsWrittenAtTheCursor) {
   // A replayed pen command left the step set: the next typed glyph finds no tag at its own
   // position, is written where the cursor stands, and the step goes back to 0.
   p.g.StoredStepping = 1;
-  SetTagAt(p.g.StoredRef, 0, "530");
+  p.form1.Queue.SetStoredRef(0, "530");
   Queue("1008");  // taken by an earlier item
-  p.form1.List1.SetListIndex(0);
-  p.form1.List2.SetListIndex(0);
+  p.form1.Queue.SetPosition(0);
   Queue("13");
   desk.SetCursorPos(140, 160);
   host.Advance(400);
@@ -76,12 +75,12 @@ TEST_F(CopyPositionTest, AnItemWithoutATagIsWrittenAtTheCursor) {
 
 TEST_F(CopyPositionTest, ABadTagStopsTheGlyphBeforeTheWriterIsBusy) {
   Queue("13");
-  SetTagAt(p.g.CopyRef, 0, "5x0");
+  p.form1.Queue.SetCopyRef(0, "5x0");
   host.Advance(400);
   EXPECT_EQ(p.form1.WriterBusy, 0);
   EXPECT_EQ(p.g.HistIndex, 0);
   EXPECT_TRUE(board.strokes.empty());
-  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
 }
 
 }  // namespace

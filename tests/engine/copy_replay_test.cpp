@@ -57,8 +57,8 @@ TEST_F(CopyReplayTest, TheOverlayOpensAtThePenAndStretchesToTheCursor) {
   EXPECT_FALSE(overlay.IsOpen());
   EXPECT_FALSE(p.form1.Timer18.Enabled());
   EXPECT_EQ(p.form1.PendingKey, 0);
-  EXPECT_EQ(p.form1.List1.ListCount(), 0);
-  EXPECT_EQ(p.form1.QueueCount, 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), 0);
 }
 
 TEST_F(CopyReplayTest, AKeyPressedDuringTheSelectionLeavesTheOverlayUntilItIsClicked) {
@@ -96,8 +96,8 @@ TEST_F(CopyReplayTest, ARightDragSelectsTheRecordsAndF4CopiesThemAtTheCursor) {
   Tap(kF4, 2200);
   host.AdvanceTo(3500);
   EXPECT_EQ(QueueFrom(), (std::vector<std::string>{"65/0", "66/0", "115/0", "65/0", "66/0"}));
-  EXPECT_EQ(TagAt(p.g.CopyRef, 3), "500");
-  EXPECT_EQ(TagAt(p.g.CopyRef, 4), "510");
+  EXPECT_EQ(TagAt(p.form1.Queue.CopyRef(), 3), "500");
+  EXPECT_EQ(TagAt(p.form1.Queue.CopyRef(), 4), "510");
   std::vector<std::vector<ScreenPoint>> expected = Expected({49, 51}, {500, 400});
   for (const auto& s : Expected({49, 51}, {700, 600})) expected.push_back(s);
   EXPECT_EQ(BoardStrokes(), expected);
@@ -118,10 +118,9 @@ TEST_F(CopyReplayTest, TheCopierMarksItsRangeForAVisiblePressedKeyDisplay) {
     Rig r(lib);
     Program& q = r.program;
     for (int i = 0; i < 5; ++i) {
-      q.form1.List1.AddItem("1");
-      q.form1.List2.AddItem("0");
+      q.form1.Queue.Append("1", "0");
     }
-    q.form1.List1.SetListIndex(4);
+    q.form1.Queue.SetPosition(4);
     q.g.ActionRangeFirst = q.g.ActionRangeEnd = -9;
     q.g.HistKey[3] = "49";
     q.g.HistX[3] = 100;
@@ -134,7 +133,7 @@ TEST_F(CopyReplayTest, TheCopierMarksItsRangeForAVisiblePressedKeyDisplay) {
     r.clock.AdvanceTo(50);
     EXPECT_EQ((std::vector<long long>{q.g.ActionRangeFirst, q.g.ActionRangeEnd, q.g.ActionIsF4}),
               c.range);
-    EXPECT_EQ(q.form1.List1.ListCount(), 5 + c.selected);
+    EXPECT_EQ(q.form1.Queue.List1().ListCount(), 5 + c.selected);
     EXPECT_EQ(q.form1.CopyFirst, 0);
     EXPECT_FALSE(q.form1.Timer9.Enabled());
   }
@@ -220,7 +219,7 @@ TEST_F(CopyReplayTest, F2WritesEachRecordedEntryAtItsPlaceEvenWithoutACase) {
   Tap(kF2, 1100);
   host.AdvanceTo(2000);
   EXPECT_EQ(QueueFrom(2), (std::vector<std::string>{"113/0", "65/"}));
-  EXPECT_EQ(TagAt(p.g.StoredRef, 3), "5120");
+  EXPECT_EQ(TagAt(p.form1.Queue.StoredRef(), 3), "5120");
   EXPECT_EQ(BoardStrokes().back(), Expected({49}, {600, 500})[0]);
 }
 
@@ -230,8 +229,8 @@ TEST_F(CopyReplayTest, ClearMemoryEmptiesQueueHistoryAndTagsAndReturnsToTheBoard
   host.AdvanceTo(1000);
   p.g.HistKey[1001] = "49";  // a record from a long lesson
   p.g.HistX[1001] = 300;
-  SetTagAt(p.g.CopyRef, 1500, "500");
-  SetTagAt(p.g.StoredRef, 1, "510");
+  p.form1.Queue.SetCopyRef(1500, "500");
+  p.form1.Queue.SetStoredRef(1, "510");
   p.g.SelectedCount = 2;
   p.form1.Text2.SetText("65|500|400|0|0\r\n");
   p.form1.ExponentMode = 1;
@@ -239,7 +238,7 @@ TEST_F(CopyReplayTest, ClearMemoryEmptiesQueueHistoryAndTagsAndReturnsToTheBoard
   desk.UserMove(100, 100);
   const WindowId other = desk.AddWindow("Notes", {0, 0, 50, 50});
   ASSERT_EQ(desk.ForegroundWindow(), other);
-  const long long queued = p.form1.QueueCount;
+  const long long queued = p.form1.Queue.QueueCount();
   p.form1.Command14.Click();
   EXPECT_EQ(desk.ForegroundWindow(), board.id);
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{800, 200}));
@@ -248,15 +247,15 @@ TEST_F(CopyReplayTest, ClearMemoryEmptiesQueueHistoryAndTagsAndReturnsToTheBoard
   EXPECT_EQ(p.g.HistX[0], 0);
   EXPECT_TRUE(TextEquals(p.g.HistKey[1], 0));
   EXPECT_EQ(p.g.HistKey[1001], "49");  // beyond the cleared entries
-  EXPECT_EQ(p.form1.List1.ListCount(), 0);
-  EXPECT_EQ(p.form1.List1.ListIndex(), -1);
-  EXPECT_EQ(p.form1.QueueCount, queued);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), -1);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), queued);
   EXPECT_EQ(p.form1.ExponentMode, 0);
   EXPECT_EQ(p.form1.Text2.Text(), "");
   EXPECT_EQ(p.g.SelectedCount, 0);
   for (int position : {0, 1, 2, 1000, 1500}) {
-    EXPECT_EQ(TagAt(p.g.CopyRef, position), "") << position;
-    EXPECT_EQ(TagAt(p.g.StoredRef, position), "") << position;
+    EXPECT_EQ(TagAt(p.form1.Queue.CopyRef(), position), "") << position;
+    EXPECT_EQ(TagAt(p.form1.Queue.StoredRef(), position), "") << position;
   }
   // The click at the pen follows once the cursor has rested there.
   host.AdvanceTo(1900);

@@ -47,11 +47,7 @@ Outcome RunScript(const GlyphLibrary& lib, const std::function<void(Rig&)>& scri
 }
 
 void QueueItem(Rig& r, std::int64_t at, const std::string& code) {
-  r.At(at, [&r, code] {
-    r.program.form1.List1.AddItem(code);
-    r.program.form1.List2.AddItem("0");
-    r.program.form1.QueueCount += 1;
-  });
+  r.At(at, [&r, code] { r.program.form1.Queue.Append(code, "0"); });
 }
 
 void TapKey(Rig& r, int vk, std::int64_t at, std::int64_t hold = 70) {
@@ -154,7 +150,7 @@ TEST_F(CtrlKeysTest, LeftCtrlRunsTheFinisherOncePerPress) {
   Tap(vk::kLControl, 1503, 5);
   host.AdvanceTo(2000);
   EXPECT_EQ(finisher_runs, 2);
-  EXPECT_EQ(p.form1.List1.ListCount(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
 }
 
 // The user's Ctrl+Z: the board takes the stroke away itself, the program follows with item 1008

@@ -24,7 +24,7 @@ class TableWriter : public SymbolWriter {
 
  private:
   void Write(const std::string& alphabet) {
-    const std::string code = p_.form1.List1.Current();
+    const std::string code = p_.form1.Queue.List1().Current();
     written.push_back(alphabet + code);
     p_.form1.CurKey = code;
     const int n = DecimalValue(code).has_value() ? static_cast<int>(*DecimalValue(code)) : 0;
@@ -47,9 +47,7 @@ class EngineTest : public ::testing::Test {
 
   // Appends an item as a producer does.
   void Queue(const std::string& code, const std::string& case_flag = "0") {
-    p.form1.List1.AddItem(code);
-    p.form1.List2.AddItem(case_flag);
-    p.form1.QueueCount += 1;
+    p.form1.Queue.Append(code, case_flag);
   }
 
   // Loads table `number` and starts it now with the cursor at (x, y), as a writer would; the log

@@ -46,7 +46,7 @@ TEST_F(GlyphFinisherTest, PendingLimitsFollowTheSignThroughTheQueue) {
   Queue("50");
   host.Advance(2000);
   EXPECT_EQ(p.g.PendingLimits, 0);
-  EXPECT_EQ(p.form1.QueueCount, 4);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), 4);
   EXPECT_EQ(writer.written, (std::vector<std::string>{"L50", "L13", "L1", "L13"}));
   // A dialog closed since its submit has nothing staged: nothing is appended.
   p.form5.Close();
@@ -54,8 +54,8 @@ TEST_F(GlyphFinisherTest, PendingLimitsFollowTheSignThroughTheQueue) {
   Queue("13");
   host.Advance(1000);
   EXPECT_EQ(p.g.PendingLimits, 0);
-  EXPECT_EQ(p.form1.List1.ListCount(), 5);
-  EXPECT_EQ(p.form1.QueueCount, 5);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 5);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), 5);
 }
 
 TEST_F(GlyphFinisherTest, AbortStopsTheGlyphReleasesTheButtonAndDropsWaitingItems) {
@@ -71,16 +71,16 @@ TEST_F(GlyphFinisherTest, AbortStopsTheGlyphReleasesTheButtonAndDropsWaitingItem
   EXPECT_EQ(Moves(), "M100,206 U");  // back onto the line, then the button up where it stands
   EXPECT_EQ(p.form1.WriterBusy, 0);
   EXPECT_EQ(p.form1.ExponentMode, 0);
-  EXPECT_EQ(p.form1.QueueCount, 3);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 3);
-  EXPECT_EQ(p.form1.List2.ListIndex(), 3);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), 3);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 3);
+  EXPECT_EQ(p.form1.Queue.List2().ListIndex(), 3);
   host.Advance(1000);
   EXPECT_EQ(Moves(), "M100,206 U");  // nothing more is played or taken
   // The next item typed is written next, with its own case flag.
   Queue("1", "1");
   host.Advance(1000);
   EXPECT_EQ(writer.written, (std::vector<std::string>{"L13", "L1"}));
-  EXPECT_EQ(p.form1.List2.Current(), "1");
+  EXPECT_EQ(p.form1.Queue.List2().Current(), "1");
 }
 
 TEST_F(GlyphFinisherTest, AbortInIndexPositionReturnsToTheLineAndLeavesPrevKey) {
@@ -100,9 +100,9 @@ TEST_F(GlyphFinisherTest, AbortInIndexPositionReturnsToTheLineAndLeavesPrevKey) 
 
 TEST_F(GlyphFinisherTest, AbortWithAnEmptyQueueLeavesTheEmptyState) {
   p.finisher.StopIzpalnenie();
-  EXPECT_EQ(p.form1.QueueCount, -1);
-  EXPECT_EQ(p.form1.List1.ListIndex(), -1);
-  EXPECT_EQ(p.form1.List2.ListIndex(), -1);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), -1);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), -1);
+  EXPECT_EQ(p.form1.Queue.List2().ListIndex(), -1);
   EXPECT_EQ(Moves(), "U");
 }
 

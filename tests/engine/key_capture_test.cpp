@@ -33,7 +33,7 @@ TEST_F(KeyCaptureTest, AHeldKeyIsQueuedOnceAtItsRelease) {
   Up(kA, 900);
   host.AdvanceTo(899);
   EXPECT_EQ(p.form1.PendingKey, kA);
-  EXPECT_EQ(p.form1.List1.ListCount(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
   host.AdvanceTo(950);
   EXPECT_EQ(QueueFrom(), (std::vector<std::string>{"65/0"}));
   EXPECT_EQ(p.form1.PendingKey, 0);
@@ -103,7 +103,7 @@ TEST_F(KeyCaptureTest, AKeyReleasedWhileALimitsDialogIsOpenIsDroppedWhenItCloses
   Tap(kA, 100);
   host.AdvanceTo(400);
   EXPECT_EQ(p.form1.PendingKey, kA);
-  EXPECT_EQ(p.form1.List1.ListCount(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
   p.g.BigOperatorStage = 2;
   host.AdvanceTo(450);
   EXPECT_EQ(p.form1.PendingKey, 0);
@@ -233,8 +233,8 @@ TEST_F(KeyCaptureTest, AnArrowKeyAbortsTheGlyphAndDropsTheItemsWaiting) {
   StartWriting();
   Type({kA, kB, 67}, 100, 60, 40);
   host.AdvanceTo(390);
-  ASSERT_EQ(p.form1.List1.ListCount(), 3);  // a is being drawn, b and c wait
-  ASSERT_EQ(p.form1.List1.ListIndex(), 0);
+  ASSERT_EQ(p.form1.Queue.List1().ListCount(), 3);  // a is being drawn, b and c wait
+  ASSERT_EQ(p.form1.Queue.List1().ListIndex(), 0);
   Tap(vk::kRight, 400, 15);
   host.AdvanceTo(2000);
   ASSERT_EQ(board.strokes.size(), 1u);
@@ -245,8 +245,8 @@ TEST_F(KeyCaptureTest, AnArrowKeyAbortsTheGlyphAndDropsTheItemsWaiting) {
   const int step = stopped.x % 2 == 0 ? 2 : 3;
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{stopped.x + step, stopped.y}));
   EXPECT_EQ(p.form1.LastEndX, stopped.x + step);
-  EXPECT_EQ(p.form1.QueueCount, 2);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 2);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), 2);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 2);
   EXPECT_EQ(History(), (std::vector<std::string>{"65@500,400"}));
   // The next key typed is written next, from where the arrow left the pen.
   Tap(kB, 2100);
@@ -275,7 +275,7 @@ TEST_F(KeyCaptureTest, AHeldArrowStepsTwoPixelsThenTenAfterSevenAcceleratorTicks
   EXPECT_FALSE(p.form1.Timer16.Enabled());
   EXPECT_EQ(p.form1.ArrowStep, 5);
   EXPECT_EQ(p.form1.ArrowRepeat, 0);
-  EXPECT_EQ(p.form1.List1.ListCount(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
   EXPECT_EQ(p.g.HistIndex, 0);
 }
 
@@ -389,7 +389,7 @@ TEST_F(KeyCaptureTest, AFullMemoryIsToldOnTheMainWindowUntilClearMemoryFreesIt) 
   // out, and the main window says why.
   EXPECT_EQ(BoardStrokes(), Expected({49}, {500, 400}));
   EXPECT_EQ(p.g.HistIndex, kHistoryLast + 1);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 2);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 2);
   EXPECT_TRUE(p.form1.LabelMemoryFull.Visible);
   EXPECT_EQ(p.form1.LabelMemoryFull.Caption, "The memory is full. \"Clear memory\" frees it.");
   // "Clear memory" frees it: the message goes and the next symbol is written and recorded.

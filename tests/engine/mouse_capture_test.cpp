@@ -86,11 +86,11 @@ TEST_F(MouseCaptureTest, AClickPlacesAShownPressedKeyDisplayAtThePen) {
   EXPECT_EQ(p.form3.Top(), 350 * 15 + 800);
   EXPECT_EQ(p.form3.Width(), label_right + 100);
   EXPECT_EQ(p.form3.Label7.Caption, "");
-  EXPECT_EQ(p.form1.List1.ListCount(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
   host.At(1160, [&] { desk.UserLeftDown(); });
   host.At(1240, [&] { desk.UserLeftUp(); });
   // The note stands until the dispatcher shows the queued item.
-  while (p.form1.List1.ListCount() == 0 && host.Now() < 1300) host.Advance(1);
+  while (p.form1.Queue.List1().ListCount() == 0 && host.Now() < 1300) host.Advance(1);
   EXPECT_EQ(p.form3.Label7.Caption, "double mouse click => New value by X");
 }
 

@@ -13,8 +13,8 @@ TEST_F(QueueDispatcherTest, IdleTicksRewritePrevKeyWithTheCurrentCode) {
   EXPECT_EQ(p.form1.PrevKey, "");  // no item yet: the empty text
   Queue("13");
   host.AdvanceTo(40);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
-  EXPECT_EQ(p.form1.List2.ListIndex(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
+  EXPECT_EQ(p.form1.Queue.List2().ListIndex(), 0);
   EXPECT_EQ(p.form1.PrevKey, "");
   EXPECT_EQ(writer.written, std::vector<std::string>{"L13"});
   host.AdvanceTo(1000);
@@ -22,7 +22,7 @@ TEST_F(QueueDispatcherTest, IdleTicksRewritePrevKeyWithTheCurrentCode) {
   Queue("1");
   host.AdvanceTo(1020);
   EXPECT_EQ(p.form1.PrevKey, "13");
-  EXPECT_EQ(p.form1.List1.Current(), "1");
+  EXPECT_EQ(p.form1.Queue.List1().Current(), "1");
 }
 
 TEST_F(QueueDispatcherTest, TakesOneItemPerTickInArrivalOrderWhenTheWriterIsFree) {
@@ -32,7 +32,7 @@ TEST_F(QueueDispatcherTest, TakesOneItemPerTickInArrivalOrderWhenTheWriterIsFree
   Queue("50");
   host.AdvanceTo(500);
   EXPECT_TRUE(writer.written.empty());
-  EXPECT_EQ(p.form1.List1.ListIndex(), -1);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), -1);
   p.form1.WriterBusy = 0;
   host.AdvanceTo(3000);
   EXPECT_EQ(writer.written, (std::vector<std::string>{"L13", "L1", "L50"}));
@@ -78,9 +78,8 @@ TEST_F(QueueDispatcherTest, ADroppedGlyphTakesTheFlagsSetForItAlong) {
   q.writer = &q.writers;
   q.form1.AlphabetMode = 1;
   wide.SetCursorPos(33000, 10);
-  q.form1.List1.AddItem("49");
-  q.form1.List2.AddItem("0");
-  q.form1.QueueCount = 1;
+  q.form1.Queue.Append("49", "0");
+  q.form1.Queue.SetQueueCount(1);
   host.Advance(100);
   EXPECT_EQ(q.form1.WriterBusy, 0);
 }
@@ -103,19 +102,18 @@ TEST_F(QueueDispatcherTest, AnItemWhoseWriterFailsIsTakenAndGone) {
   Queue("12");  // no table: the writer fails
   Queue("13");
   host.AdvanceTo(20);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
   EXPECT_EQ(p.form1.WriterBusy, 0);
   host.AdvanceTo(40);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 1);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 1);
   EXPECT_EQ(writer.written, (std::vector<std::string>{"L12", "L13"}));
 }
 
 TEST_F(QueueDispatcherTest, ACountAheadOfTheListIsHarmless) {
-  p.form1.QueueCount = 12;
+  p.form1.Queue.SetQueueCount(12);
   host.AdvanceTo(200);
-  EXPECT_EQ(p.form1.List1.ListIndex(), -1);
-  p.form1.List1.AddItem("13");
-  p.form1.List2.AddItem("0");
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), -1);
+  p.form1.Queue.Append("13", "0");
   host.AdvanceTo(220);
   EXPECT_EQ(writer.written, std::vector<std::string>{"L13"});
 }
@@ -154,7 +152,7 @@ TEST_F(QueueDispatcherTest, AFullHistoryDropsTheGlyphAndWritingGoesOn) {
   EXPECT_EQ(p.form1.WriterBusy, 0);
   EXPECT_FALSE(p.form1.Timer3.Enabled());
   EXPECT_FALSE(p.form1.Timer2.Enabled());
-  EXPECT_EQ(p.form1.List1.ListIndex(), 1);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 1);
   EXPECT_EQ(Moves(), "");
   // With room again the next item is written as usual.
   p.g.HistIndex = 3;
@@ -166,16 +164,14 @@ TEST_F(QueueDispatcherTest, AFullHistoryDropsTheGlyphAndWritingGoesOn) {
 
 TEST_F(QueueDispatcherTest, QueuesLongerThanTheTagTablesAndSixteenBitsKeepWriting) {
   for (int i = 0; i < 33000; ++i) {
-    p.form1.List1.AddItem("1008");
-    p.form1.List2.AddItem("0");
+    p.form1.Queue.Append("1008", "0");
   }
-  p.form1.List1.SetListIndex(32999);
-  p.form1.List2.SetListIndex(32999);
-  p.form1.QueueCount = 33000;
+  p.form1.Queue.SetPosition(32999);
+  p.form1.Queue.SetQueueCount(33000);
   desk.SetCursorPos(100, 200);
   Queue("13");
   host.Advance(400);
-  EXPECT_EQ(p.form1.List1.ListIndex(), 33000);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 33000);
   ASSERT_EQ(board.strokes.size(), 1u);
   EXPECT_EQ(board.strokes[0].points.front(), (ScreenPoint{98, 195}));
 }

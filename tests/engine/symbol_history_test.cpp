@@ -34,8 +34,7 @@ class SymbolHistoryTest : public EngineTest {
 
 TEST_F(SymbolHistoryTest, PushRecordsTheItemBeingWritten) {
   Queue("54", "1");
-  p.form1.List1.SetListIndex(0);
-  p.form1.List2.SetListIndex(0);
+  p.form1.Queue.SetPosition(0);
   p.form1.CurKey = "27";  // Shift+6 is written as the exponent toggle
   p.g.CurX = 120;
   p.g.CurY = -40;

@@ -12,11 +12,9 @@ using FKeysTest = PaletteTest;
 
 // Makes `code`/`case_flag` the current queue item, as if the dispatcher had taken it.
 void MakeCurrent(Form1& f, const std::string& code, const std::string& case_flag) {
-  f.List1.AddItem(code);
-  f.List2.AddItem(case_flag);
-  f.List1.SetListIndex(f.List1.ListCount() - 1);
-  f.List2.SetListIndex(f.List2.ListCount() - 1);
-  f.QueueCount = f.List1.ListCount();
+  f.Queue.Append(code, case_flag);
+  f.Queue.SetPosition(f.Queue.List1().ListCount() - 1);
+  f.Queue.SetQueueCount(f.Queue.List1().ListCount());
 }
 
 TEST_F(FKeysTest, F9AndF10TakeTheCurrentItemAndShowItsNameOrPicture) {
@@ -111,8 +109,7 @@ TEST_F(FKeysTest, F8AutoAssignmentFollowsTheCurrentItemButKeepsWhatWritesNothing
   Form1& f = p.form1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current ? c.current : "none");
-    f.List1.Clear();
-    f.List2.Clear();
+    f.Queue.Clear();
     if (c.current != nullptr) MakeCurrent(f, c.current, "0");
     f.Picture2.picture = ButtonOf(1026).picture;
     f.F8Key = "70";

@@ -145,7 +145,7 @@ TEST_F(LimitsTest, AMissingLimitIsReportedAndNothingIsStaged) {
 TEST_F(LimitsTest, AnIntegralWithLimitsIsWrittenAndEndsOnF8) {
   StartOnBoard();
   Form1& f = p.form1;
-  const int before = f.List1.ListCount();
+  const int before = f.Queue.List1().ListCount();
   const ScreenPoint pen{p.g.CurX, p.g.CurY};
   ButtonOf(1057).Click();
   p.form4.Text1.SetText("pi");
@@ -161,13 +161,13 @@ TEST_F(LimitsTest, AnIntegralWithLimitsIsWrittenAndEndsOnF8) {
   EXPECT_EQ(QueueFrom(before), "1050/0");
   EXPECT_FALSE(f.Timer17.Enabled());
   // The limits follow the sign as soon as it is drawn, each counted once.
-  while (f.List1.ListCount() == before + 1) host.Advance(20);
+  while (f.Queue.List1().ListCount() == before + 1) host.Advance(20);
   EXPECT_EQ(QueueFrom(before), "1050/0 1054/0 27/0 1013/0 1055/0 27/0 48/0 1056/0");
-  EXPECT_EQ(f.QueueCount, f.List1.ListCount());
-  EXPECT_EQ(f.List1.ListIndex(), before);
+  EXPECT_EQ(f.Queue.QueueCount(), f.Queue.List1().ListCount());
+  EXPECT_EQ(f.Queue.List1().ListIndex(), before);
   EXPECT_EQ(p.g.PendingLimits, 0);
   host.Advance(10000);
-  EXPECT_EQ(f.List1.ListIndex(), f.List1.ListCount() - 1);
+  EXPECT_EQ(f.Queue.List1().ListIndex(), f.Queue.List1().ListCount() - 1);
   EXPECT_EQ(f.F8Key, "1057");
   EXPECT_EQ(f.Palette.Image4.picture->key, "palette:1057");
   EXPECT_EQ(p.g.BigOperatorKind, 0);
@@ -187,8 +187,8 @@ TEST_F(LimitsTest, ClosingADialogWithoutSubmitQueuesNothingAndPutsTheOperatorOnF
   Form1& f = p.form1;
   for (const int code : {1057, 1058}) {
     SCOPED_TRACE(code);
-    const int before = f.List1.ListCount();
-    const long long queue_count = f.QueueCount;
+    const int before = f.Queue.List1().ListCount();
+    const long long queue_count = f.Queue.QueueCount();
     ButtonOf(code).Click();
     LimitsDialog& d = code == 1057 ? static_cast<LimitsDialog&>(p.form4) : p.form5;
     d.Close();
@@ -196,8 +196,8 @@ TEST_F(LimitsTest, ClosingADialogWithoutSubmitQueuesNothingAndPutsTheOperatorOnF
     EXPECT_EQ(f.WriterBusy, 0);
     EXPECT_EQ(p.g.BigOperatorStage, 2);
     host.Advance(2000);
-    EXPECT_EQ(f.List1.ListCount(), before);
-    EXPECT_EQ(f.QueueCount, queue_count + 1);
+    EXPECT_EQ(f.Queue.List1().ListCount(), before);
+    EXPECT_EQ(f.Queue.QueueCount(), queue_count + 1);
     EXPECT_EQ(desk.Cursor(), (ScreenPoint{p.g.CurX, p.g.CurY}));
     EXPECT_EQ(f.F8Key, code == 1057 ? "1057" : "1058");
   }

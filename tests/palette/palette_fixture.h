@@ -25,9 +25,9 @@ class PaletteTest : public AppTest {
   // The queue's items from `first` on, "code/case" joined by spaces.
   std::string QueueFrom(int first) const {
     std::string out;
-    for (int i = first; i < p.form1.List1.ListCount(); ++i) {
+    for (int i = first; i < p.form1.Queue.List1().ListCount(); ++i) {
       if (!out.empty()) out += ' ';
-      out += p.form1.List1.List(i) + "/" + p.form1.List2.List(i);
+      out += p.form1.Queue.List1().List(i) + "/" + p.form1.Queue.List2().List(i);
     }
     return out;
   }

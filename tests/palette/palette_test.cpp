@@ -46,7 +46,7 @@ TEST_F(PaletteTest, ButtonsStandOnTheGridWithTheirOwnDrawnPictures) {
 
 TEST_F(PaletteTest, TwoClicksBeforeTheConfirmerQueueOnlyTheSecond) {
   StartOnBoard();
-  const int before = p.form1.List1.ListCount();
+  const int before = p.form1.Queue.List1().ListCount();
   desk.UserMove(100, 900);
   ButtonOf(1001).Click();
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{p.g.CurX, p.g.CurY}));
@@ -67,7 +67,7 @@ TEST_F(PaletteTest, TwoClicksBeforeTheConfirmerQueueOnlyTheSecond) {
 
 TEST_F(PaletteTest, HelpThenASymbolQueuesTheSymbolAndClicksNothing) {
   StartOnBoard();
-  const int before = p.form1.List1.ListCount();
+  const int before = p.form1.Queue.List1().ListCount();
   p.form1.Command10.Click();
   EXPECT_EQ(p.g.PaletteCode, BoardClickCode);
   ButtonOf(1026).Click();
@@ -105,17 +105,14 @@ TEST_F(PaletteTest, TheConfirmerGivesUpOrMovesThePenAtTheEdges) {
   StartProgram();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    p.form1.List1.Clear();
-    p.form1.List2.Clear();
+    p.form1.Queue.Clear();
     if (!c.queue_empty) {
       // An item already taken: the dispatcher has nothing to do.
-      p.form1.List1.AddItem("65");
-      p.form1.List2.AddItem("0");
-      p.form1.List1.SetListIndex(0);
-      p.form1.List2.SetListIndex(0);
+      p.form1.Queue.Append("65", "0");
+      p.form1.Queue.SetPosition(0);
     }
-    const int count = p.form1.List1.ListCount();
-    const long long queue_count = p.form1.QueueCount;
+    const int count = p.form1.Queue.List1().ListCount();
+    const long long queue_count = p.form1.Queue.QueueCount();
     p.g.CurX = static_cast<std::int16_t>(c.x);
     p.g.CurY = static_cast<std::int16_t>(c.y);
     desk.SetCursorPos(c.x, c.y);
@@ -124,12 +121,12 @@ TEST_F(PaletteTest, TheConfirmerGivesUpOrMovesThePenAtTheEdges) {
     host.Advance(500);
     switch (c.outcome) {
       case kConfirmed:
-        EXPECT_EQ(p.form1.List1.ListCount(), count + 1);
-        EXPECT_EQ(p.form1.QueueCount, queue_count + 1);
+        EXPECT_EQ(p.form1.Queue.List1().ListCount(), count + 1);
+        EXPECT_EQ(p.form1.Queue.QueueCount(), queue_count + 1);
         break;
       case kAbandoned:
-        EXPECT_EQ(p.form1.List1.ListCount(), count);
-        EXPECT_EQ(p.form1.QueueCount, queue_count);
+        EXPECT_EQ(p.form1.Queue.List1().ListCount(), count);
+        EXPECT_EQ(p.form1.Queue.QueueCount(), queue_count);
         EXPECT_FALSE(p.form1.Timer6.Enabled());
         EXPECT_EQ(p.form1.WriterBusy, 0);
         EXPECT_EQ(p.g.PaletteCode, 1013);
@@ -141,8 +138,8 @@ TEST_F(PaletteTest, TheConfirmerGivesUpOrMovesThePenAtTheEdges) {
         EXPECT_TRUE(p.form1.Timer6.Enabled());
         EXPECT_EQ(p.form1.WriterBusy, 1);
         host.Advance(500);
-        EXPECT_EQ(p.form1.List1.ListCount(), 1);
-        EXPECT_EQ(p.form1.List1.List(0), "1013");
+        EXPECT_EQ(p.form1.Queue.List1().ListCount(), 1);
+        EXPECT_EQ(p.form1.Queue.List1().List(0), "1013");
         break;
     }
     p.form1.Timer6.SetEnabled(false);

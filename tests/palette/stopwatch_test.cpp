@@ -71,9 +71,8 @@ TEST_F(StopwatchTest, QueuesTheAlphabetOnOpeningAndTheRememberedOneOnClosing) {
     SCOPED_TRACE(c.queued);
     Form6& w = p.form6;
     w.ModeAtMouseMove.reset();
-    f.List1.Clear();
-    f.List2.Clear();
-    f.QueueCount = 0;
+    f.Queue.Clear();
+    f.Queue.SetQueueCount(0);
     f.WriterBusy = 1;  // the dispatcher stays out
     f.AlphabetMode = c.mode_at_open;
     p.g.CurX = 700;
@@ -88,7 +87,7 @@ TEST_F(StopwatchTest, QueuesTheAlphabetOnOpeningAndTheRememberedOneOnClosing) {
     f.AlphabetMode = c.mode_at_close;
     w.Close();
     EXPECT_EQ(QueueFrom(0), c.queued);
-    EXPECT_EQ(f.QueueCount, 2);
+    EXPECT_EQ(f.Queue.QueueCount(), 2);
     // The pen goes back to where the pointer last found it.
     EXPECT_EQ(p.g.CurX, c.mode_at_move ? 720 : 700);
     EXPECT_EQ(desk.Cursor(), (ScreenPoint{p.g.CurX, p.g.CurY}));

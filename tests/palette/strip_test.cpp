@@ -101,13 +101,11 @@ TEST_F(StripTest, TheDispatcherFeedsEachItemAndProgramActionsReadAsOne) {
   EXPECT_EQ(s.Top(), pen.y * 15 + 800);
   host.Advance(3000);
   // A result being written: its items read "nothing", the one after describes itself again.
-  const int first = f.List1.ListIndex();
+  const int first = f.Queue.List1().ListIndex();
   p.g.ActionRangeFirst = first;
   p.g.ActionRangeEnd = first + 3;
   for (const char* code : {"49", "50", "51"}) {
-    f.List1.AddItem(code);
-    f.List2.AddItem("0");
-    f.QueueCount += 1;
+    f.Queue.Append(code, "0");
   }
   p.g.ActionIsF4 = 1;
   host.Advance(40);

@@ -265,12 +265,9 @@ class GlyphSelectionTest : public ::testing::Test {
 
   // Writes one item in a given state; returns the table drawn, or kNone.
   std::optional<Drawn> Write(const State& s) {
-    p.form1.List1.Clear();
-    p.form1.List2.Clear();
-    p.form1.List1.AddItem(std::to_string(s.code));
-    p.form1.List2.AddItem(std::to_string(s.case_flag));
-    p.form1.List1.SetListIndex(0);
-    p.form1.List2.SetListIndex(0);
+    p.form1.Queue.Clear();
+    p.form1.Queue.Append(std::to_string(s.code), std::to_string(s.case_flag));
+    p.form1.Queue.SetPosition(0);
     p.form1.ExponentMode = s.size == Size::Exponent ? 1 : 0;
     p.form1.IndexMode = s.size == Size::Index ? 1 : 0;
     p.form1.AlphabetMode = s.latin ? 1 : 0;

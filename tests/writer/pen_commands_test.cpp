@@ -199,8 +199,8 @@ TEST_F(PenCommandsTest, PercentAndDivisionSignsAreFinishedBeforeItemsQueuedMeanw
   Queue("51");
   host.Advance(3000);
   EXPECT_EQ(RecordedKeys(), (std::vector<std::string>{"53", "1024", "1025", "51"}));
-  EXPECT_EQ(p.form1.QueueCount, 5);
-  EXPECT_EQ(p.form1.List1.ListCount(), 5);
+  EXPECT_EQ(p.form1.Queue.QueueCount(), 5);
+  EXPECT_EQ(p.form1.Queue.List1().ListCount(), 5);
   // A division sign in index position: the small bar, then its lowered dots at normal size.
   Queue("1049");
   Queue("49");
@@ -211,7 +211,7 @@ TEST_F(PenCommandsTest, PercentAndDivisionSignsAreFinishedBeforeItemsQueuedMeanw
   EXPECT_EQ(p.g.HistKey[5], "1053");
   EXPECT_EQ(p.g.HistMode[4], 2);
   EXPECT_EQ(p.g.HistMode[5], 0);
-  EXPECT_EQ(p.form1.QueueCount, p.form1.List1.ListCount());
+  EXPECT_EQ(p.form1.Queue.QueueCount(), p.form1.Queue.List1().ListCount());
 }
 
 TEST_F(PenCommandsTest, AnInsertedItemMovesTheCopyTagsOfTheItemsBehindIt) {
@@ -219,11 +219,11 @@ TEST_F(PenCommandsTest, AnInsertedItemMovesTheCopyTagsOfTheItemsBehindIt) {
   p.g.HistY[3] = 300;
   Queue("1049");
   Queue("49");
-  SetTagAt(p.g.CopyRef, 1, MakeRecordRef(3, "0"));  // the 1 is a copy of record 3
+  p.form1.Queue.SetCopyRef(1, MakeRecordRef(3, "0"));  // the 1 is a copy of record 3
   host.Advance(3000);
-  ASSERT_EQ(p.form1.List1.List(1), "111");
-  EXPECT_EQ(TagAt(p.g.CopyRef, 1), "");
-  EXPECT_EQ(TagAt(p.g.CopyRef, 2), "530");
+  ASSERT_EQ(p.form1.Queue.List1().List(1), "111");
+  EXPECT_EQ(TagAt(p.form1.Queue.CopyRef(), 1), "");
+  EXPECT_EQ(TagAt(p.form1.Queue.CopyRef(), 2), "530");
   EXPECT_EQ((ScreenPoint{p.g.HistX[2], p.g.HistY[2]}), (ScreenPoint{700, 300}));
 }
 
@@ -339,16 +339,16 @@ TEST_F(PenCommandsTest, ReplayStepQueuesTheNextRecordedEntryAtItsPlace) {
   Queue("113");
   host.Advance(1000);
   EXPECT_EQ(p.form1.StoredIndex, 1);
-  EXPECT_EQ(p.form1.List1.List(1), "49");
-  EXPECT_EQ(p.form1.List2.List(1), "");
+  EXPECT_EQ(p.form1.Queue.List1().List(1), "49");
+  EXPECT_EQ(p.form1.Queue.List2().List(1), "");
   // An entry without a case still names its entry in its tag.
-  EXPECT_EQ(TagAt(p.g.StoredRef, 1), "500");
+  EXPECT_EQ(TagAt(p.form1.Queue.StoredRef(), 1), "500");
   ASSERT_EQ(p.g.HistIndex, 1);
   EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{640, 330}));
   // Past the end of the recording F2 queues an empty item, which draws nothing.
   Queue("113");
   host.Advance(1000);
-  EXPECT_EQ(p.form1.List1.List(3), "");
+  EXPECT_EQ(p.form1.Queue.List1().List(3), "");
   EXPECT_EQ(p.g.HistIndex, 1);
 }
 
@@ -358,7 +358,7 @@ TEST_F(PenCommandsTest, AFailureInsideTheWriterKeepsWhatWasDoneBeforeIt) {
   Queue("49");
   host.Advance(20);
   EXPECT_EQ(Pen(), (ScreenPoint{500, 407}));
-  EXPECT_EQ(p.form1.List1.ListIndex(), 0);
+  EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
   EXPECT_EQ(p.form1.WriterBusy, 0);
   host.Advance(1000);
   EXPECT_EQ(p.g.HistKey[0], "49");  // the next item is written as usual
@@ -395,13 +395,10 @@ TEST_F(PenCommandsTest, AnItemSendsNothingExactlyWhenItsWritingLeavesTheDesktopA
           for (const bool history : {true, false}) {
             for (const Item& item : items) {
               if (!history && item.code != "8" && item.code != "1008") continue;
-              f.List1.Clear();
-              f.List2.Clear();
-              f.List1.AddItem(item.code);
-              f.List2.AddItem(case_flag);
-              f.QueueCount = 1;
-              f.List1.SetListIndex(0);
-              f.List2.SetListIndex(0);
+              f.Queue.Clear();
+              f.Queue.Append(item.code, case_flag);
+              f.Queue.SetQueueCount(1);
+              f.Queue.SetPosition(0);
               f.PrevKey = item.prev;
               f.AlphabetMode = latin ? 1 : 0;
               f.ExponentMode = level == 1 ? 1 : 0;
