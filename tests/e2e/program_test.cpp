@@ -106,20 +106,7 @@ TEST_F(ProgramTest, StandsAtTheRightEdgeAndStartsWhenTheBoardComesToTheFront) {
   // A window manager may maximise a window as large as the screen when it maps it (metacity
   // does): the board is given its normal size back first.
   if (session.Maximised(board)) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<Window>(board);
-    event.xclient.message_type = XInternAtom(desktop->display(), "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 0;  // remove
-    event.xclient.data.l[1] =
-        static_cast<long>(XInternAtom(desktop->display(), "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] =
-        static_cast<long>(XInternAtom(desktop->display(), "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 2;
-    XSendEvent(desktop->display(), DefaultRootWindow(desktop->display()), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(desktop->display());
+    session.Restore(board);
     EXPECT_TRUE(session.WaitForWindows([&] { return !session.Maximised(board); }));
   }
   EXPECT_FALSE(session.Maximised(board));

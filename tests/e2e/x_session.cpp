@@ -257,6 +257,25 @@ bool XSession::Maximised(WindowId window) {
   return found;
 }
 
+void XSession::Restore(WindowId window) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<Window>(window);
+  event.xclient.message_type = XInternAtom(watch, "_NET_WM_STATE", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 0;  // remove
+  event.xclient.data.l[1] =
+      static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  event.xclient.data.l[2] =
+      static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  event.xclient.data.l[3] = 2;
+  XSendEvent(watch, DefaultRootWindow(watch), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(watch);
+}
+
 WindowId XSession::WaitForWindowTitled(Desktop& desktop, const std::string& part,
                                        std::chrono::milliseconds limit) {
   WindowId found = 0;
@@ -305,6 +324,14 @@ std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std:
   session.Spawn({ZEMBRIN_TEST_BOARD, strokes});
   const WindowId board = session.WaitForWindowTitled(desktop, "Jam - Google");
   if (board == 0) return "no board window";
+  // A window as large as the screen is maximised by some window managers (metacity, xfwm4) as it
+  // is mapped; restored first, the board's maximising tells when the board watch has started.
+  if (session.Maximised(board)) {
+    session.Restore(board);
+    if (!session.WaitForWindows([&] { return !session.Maximised(board); })) {
+      return "the board stayed maximised";
+    }
+  }
   const pid_t pid = session.Spawn({ZEMBRIN_PROGRAM});
   if (program != nullptr) *program = pid;
   if (session.WaitForWindowTitled(desktop, "Zembrin") == 0) return "no program window";

@@ -49,6 +49,8 @@ class XSession {
                                std::chrono::milliseconds limit = kWindowDeadline);
   // Whether the window manager shows `window` maximised.
   bool Maximised(WindowId window);
+  // Asks the window manager to show `window` no longer maximised.
+  void Restore(WindowId window);
 
  private:
   // Starts the window manager and waits until it has announced itself on the root window.
