@@ -48,21 +48,8 @@ void SymbolWriters::Write(bool latin) {
   if (ZOfCtrlZ(f.CurKey, f.PrevKey)) return;
   const std::string queued_case = f.Queue.List2().Current();
   f.CurCase = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
-  // F8, F9 and F10 write what they hold; each test sees the one before.
-  const struct {
-    int code;
-    const std::string& key;
-    const std::string& case_flag;
-  } fkeys[] = {
-      {vk::kF8, f.F8Key, f.F8Case}, {vk::kF9, f.F9Key, f.F9Case}, {vk::kF10, f.F10Key, f.F10Case}};
-  for (const auto& fkey : fkeys) {
-    if (Key(fkey.code) && !fkey.key.empty()) {
-      f.CurKey = fkey.key;
-      f.CurCase = fkey.case_flag;
-      // The record keeps the case the glyph is drawn with.
-      f.HistCaseOverride = f.CurCase;
-    }
-  }
+  // F8, F9 and F10 write what they hold; the record keeps the case the glyph is drawn with.
+  if (FKeyAssignment(f.CurKey, f.CurCase)) f.HistCaseOverride = f.CurCase;
   if (!LeadingCommands(latin)) return;
   GlyphRows(SharedGlyphRows());
   GlyphRows(latin ? LatinGlyphRows() : CyrillicGlyphRows());
@@ -159,27 +146,35 @@ void SymbolWriters::DrawRow(const GlyphRow& row) {
   if (row.extra == RowExtra::FollowWith1053) commands.QueueBehindCurrent("1053");
 }
 
-bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
-                                 const std::string& queued_case,
-                                 const std::string& prev_key) const {
+bool SymbolWriters::FKeyAssignment(std::string& key, std::string& case_flag) const {
   const Form1& f = form1_;
-  // The steps of Write, each asked whether it moves the cursor, presses or sends a key.
-  if (!code.empty() && code[0] == LoweredPrefix) return false;  // the pen moves down first
-  if (ZOfCtrlZ(code, prev_key)) return true;
-  std::string key = code;
-  std::string case_flag = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
   const struct {
     int code;
     const std::string& key;
     const std::string& case_flag;
   } fkeys[] = {
       {vk::kF8, f.F8Key, f.F8Case}, {vk::kF9, f.F9Key, f.F9Case}, {vk::kF10, f.F10Key, f.F10Case}};
+  // Each test sees the one before.
+  bool assigned = false;
   for (const auto& fkey : fkeys) {
     if (TextEquals(key, fkey.code) && !fkey.key.empty()) {
       key = fkey.key;
       case_flag = fkey.case_flag;
+      assigned = true;
     }
   }
+  return assigned;
+}
+
+bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
+                                 const std::string& queued_case,
+                                 const std::string& prev_key) const {
+  // The steps of Write, each asked whether it moves the cursor, presses or sends a key.
+  if (!code.empty() && code[0] == LoweredPrefix) return false;  // the pen moves down first
+  if (ZOfCtrlZ(code, prev_key)) return true;
+  std::string key = code;
+  std::string case_flag = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
+  FKeyAssignment(key, case_flag);
   const auto is = [&key](int c) { return TextEquals(key, c); };
   const auto case_is = [&case_flag](int c) { return TextEquals(case_flag, c); };
   // Back and undo move the cursor back to the last record, unless there is none: then they fail

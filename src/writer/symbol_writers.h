@@ -47,6 +47,9 @@ class SymbolWriters : public SymbolWriter {
                     const std::string& case_flag) const;
   // Whether an item 90 after `prev_key` is the Z of a Ctrl+Z, which is not written.
   static bool ZOfCtrlZ(const std::string& key, const std::string& prev_key);
+  // F8, F9 and F10 stand for what they hold: the key and case become the assignment's, and the
+  // answer says whether one was taken.
+  bool FKeyAssignment(std::string& key, std::string& case_flag) const;
   void DrawRow(const GlyphRow& row);
   // The command rows among and after the glyph rows.
   void TrailingCommands();
