@@ -23,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 #include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/x11_desktop.h"
@@ -206,12 +207,13 @@ class SideWindowsTest : public SessionTest {
   }
 
   ScreenPoint OnMainWindowByName(const Form1& form, const ControlEntry& entry) {
-    const auto* b = static_cast<const Button*>(entry.control);
+    const Button* b = std::get<Button*>(entry.control);
     int x = b->Left + b->Width / 2, y = b->Top + b->Height / 2;
     for (const Frame* parent = entry.parent; parent != nullptr;) {
       const Frame* next = nullptr;
       for (const ControlEntry& e : form.Controls()) {
-        if (e.control == parent) next = e.parent;
+        const auto* frame = std::get_if<Frame*>(&e.control);
+        if (frame != nullptr && *frame == parent) next = e.parent;
       }
       x += parent->Left;
       y += parent->Top;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "palette_fixture.h"
 #include "shared/item_codes.h"
 #include "shared/palette_pictures.h"
@@ -34,8 +36,9 @@ TEST_F(PaletteTest, ButtonsStandOnTheGridWithTheirOwnDrawnPictures) {
   // The main window shows them.
   int shown = 0;
   for (const ControlEntry& entry : p.form1.Controls()) {
-    if (entry.name.rfind("Command", 0) == 0 && entry.kind == ControlKind::Button) {
-      for (const Button& b : c.buttons) shown += entry.control == &b ? 1 : 0;
+    const auto* button = std::get_if<Button*>(&entry.control);
+    if (entry.name.rfind("Command", 0) == 0 && button != nullptr) {
+      for (const Button& b : c.buttons) shown += *button == &b ? 1 : 0;
     }
   }
   EXPECT_EQ(shown, 46);

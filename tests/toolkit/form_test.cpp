@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,33 @@ TEST(Form, CloseStepsRunOnlyForAnOpenWindow) {
     EXPECT_EQ(w.resets, c.closes);
     EXPECT_FALSE(w.IsOpen());
     EXPECT_EQ(w.Geometry(), kDesign);
+  }
+}
+
+// A window that names the control with the keyboard focus.
+class FocusWindow : public Form {
+ public:
+  FocusWindow() : Form("FocusWindow") {
+    AddControl(panel, "Panel");
+    AddControl(upper, "Upper", &panel);
+    AddControl(lower, "Lower", &panel);
+  }
+  Frame panel;
+  TextBox upper, lower;
+  const void* focused = nullptr;
+  const void* FocusedControl() const override { return focused; }
+};
+
+TEST(Form, TheFocusedControlIsFoundByItsPlaceAmongTheControls) {
+  FocusWindow w;
+  TextBox unlisted;
+  const struct {
+    const void* focused;
+    std::optional<std::size_t> index;
+  } cases[] = {{nullptr, std::nullopt}, {&w.panel, 0}, {&w.lower, 2}, {&unlisted, std::nullopt}};
+  for (const auto& c : cases) {
+    w.focused = c.focused;
+    EXPECT_EQ(w.FocusedIndex(), c.index) << (c.index ? *c.index : 99);
   }
 }
 

@@ -13,12 +13,13 @@
 #include <set>
 #include <vector>
 
+#include "platform/qt/qt_control_views.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/window_system.h"
 
 namespace zembrin {
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, private ControlViewHost {
  public:
   FormWindow(Form& form, std::function<void()> after_event);
   // Shows what the model holds now.
@@ -38,17 +39,26 @@ class FormWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Makes the widget of control i (its container's is made already).
+  // Makes the view of control i (its container's is made already).
   void BuildControl(std::size_t i);
+  // The widget of control i, or none while it is not built.
+  QWidget* WidgetOf(std::size_t i) const;
   // Whether control i lies wholly under a shown panel (a filled frame after it in the same
   // container), or inside a control that does.
   bool Covered(std::size_t i) const;
-  // Applies the window's own properties, and one control's.
+  // Applies the window's own properties.
   void ApplyWindow();
-  void Apply(const ControlEntry& entry, QWidget* widget);
+  // Builds the controls that may show now and shows what changed in their models; whether
+  // anything did.
+  bool SyncControls(std::optional<std::size_t> focused);
+  // Gives the keyboard focus to the control the window names, once each time it names one.
+  void MoveFocus(std::optional<std::size_t> focused);
+  void AfterUserEvent() override;
+  bool ShowingModels() const override { return syncing_; }
   // Shows the window in its normal state, above others if it is kept above, at its place.
   void ShowNormal();
-  QWidget* ParentOf(const ControlEntry& entry);
+  // The widget control i stands on: its container's when that is built, else the window.
+  QWidget* ParentOf(std::size_t i);
   // Pure red (the program's colour value 255) is see-through on a window with that back colour.
   static constexpr std::uint32_t kSeeThroughKey = 0x0000FF;
   void UpdateSeeThroughMask();
@@ -67,12 +77,13 @@ class FormWindow : public QWidget {
   bool placed_on_screen_ = false;
   Form& form_;
   std::function<void()> after_event_;
-  std::map<const void*, QWidget*> widgets_;
-  // In the order of the form's controls: each one's widget (none until it is built), the
-  // revision it last showed and the index of its container.
+  // In the order of the form's controls: each one's view (none until it is built), the
+  // revision it last showed, the index of its container and that index when the container is
+  // listed before it.
   static constexpr Revision kNeverApplied = ~Revision{0};
   static constexpr std::size_t kNoParent = ~std::size_t{0};
-  std::vector<QWidget*> views_;
+  std::vector<std::optional<ControlView>> views_;
+  std::vector<std::size_t> container_index_;
   std::vector<std::size_t> parent_index_;
   // Set once the window has shown: every control that shows is built, covered or not.
   bool build_all_ = false;
@@ -85,7 +96,7 @@ class FormWindow : public QWidget {
   bool see_through_ = false;
   bool topmost_ = false;
   bool closing_from_model_ = false;
-  const void* focused_ = nullptr;
+  std::optional<std::size_t> focused_;
   friend class QtWindowSystem;
 };
 

@@ -82,27 +82,18 @@ void Form::SetHeight(int twips) {
 }
 
 Revision RevisionOf(const ControlEntry& entry) {
-  switch (entry.kind) {
-    case ControlKind::Button:
-      return static_cast<const Button*>(entry.control)->Revised();
-    case ControlKind::Label:
-      return static_cast<const Label*>(entry.control)->Revised();
-    case ControlKind::Frame:
-      return static_cast<const Frame*>(entry.control)->Revised();
-    case ControlKind::Option:
-      return static_cast<const OptionButton*>(entry.control)->Revised();
-    case ControlKind::Text:
-      return static_cast<const TextBox*>(entry.control)->Revised();
-    case ControlKind::Check:
-      return static_cast<const CheckBox*>(entry.control)->Revised();
-    case ControlKind::List:
-      return static_cast<const OptionList*>(entry.control)->Revised();
-    case ControlKind::Picture:
-      return static_cast<const PictureBox*>(entry.control)->Revised();
-    case ControlKind::Shape:
-      return static_cast<const Shape*>(entry.control)->Revised();
+  return std::visit([](const auto* control) { return control->Revised(); }, entry.control);
+}
+
+std::optional<std::size_t> Form::FocusedIndex() const {
+  const void* focused = FocusedControl();
+  if (focused == nullptr) return std::nullopt;
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const void* control =
+        std::visit([](const auto* c) -> const void* { return c; }, controls_[i].control);
+    if (control == focused) return i;
   }
-  return 0;
+  return std::nullopt;
 }
 
 void Form::SetDesignBounds(int left, int top, int width, int height) {

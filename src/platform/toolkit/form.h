@@ -8,8 +8,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/toolkit/controls.h"
@@ -26,12 +29,12 @@ enum class WindowState { Normal, Minimized, Maximized };
 enum class BorderStyle { None, FixedSingle, Sizable };
 
 // The controls a window shows, for its view: in the order they stack, the last one on top, each
-// on the window itself or on one of its frames.
-enum class ControlKind { Button, Label, Frame, Option, Text, Check, List, Picture, Shape };
+// on the window itself or on one of its frames. Each is one of the kinds of control a window has.
+using ControlRef = std::variant<Button*, Label*, Frame*, OptionButton*, TextBox*, CheckBox*,
+                                OptionList*, PictureBox*, Shape*>;
 struct ControlEntry {
-  ControlKind kind;
   std::string name;
-  void* control;
+  ControlRef control;
   const Frame* parent;
 };
 // The highest revision of what the control shows.
@@ -61,6 +64,8 @@ class Form {
   const std::vector<ControlEntry>& Controls() const { return controls_; }
   // The control that has the keyboard focus, when the window says.
   virtual const void* FocusedControl() const { return nullptr; }
+  // Where the focused control stands in Controls(), when the window names one it lists.
+  std::optional<std::size_t> FocusedIndex() const;
   bool IsOpen() const { return open_; }
   // Opens the window when it is closed (its load steps run), then makes it visible.
   void Show();
@@ -115,32 +120,10 @@ class Form {
   void FitCaption(Label& label);
   // The design geometry, restored when the window is closed.
   void SetDesignBounds(int left, int top, int width, int height);
-  void AddControl(Button& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Button, std::move(name), &c, parent});
-  }
-  void AddControl(Label& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Label, std::move(name), &c, parent});
-  }
-  void AddControl(Frame& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Frame, std::move(name), &c, parent});
-  }
-  void AddControl(OptionButton& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Option, std::move(name), &c, parent});
-  }
-  void AddControl(TextBox& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Text, std::move(name), &c, parent});
-  }
-  void AddControl(CheckBox& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Check, std::move(name), &c, parent});
-  }
-  void AddControl(OptionList& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::List, std::move(name), &c, parent});
-  }
-  void AddControl(PictureBox& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Picture, std::move(name), &c, parent});
-  }
-  void AddControl(Shape& c, std::string name, const Frame* parent = nullptr) {
-    controls_.push_back({ControlKind::Shape, std::move(name), &c, parent});
+  // Lists a control of one of the kinds a window has.
+  template <class C>
+  void AddControl(C& c, std::string name, const Frame* parent = nullptr) {
+    controls_.push_back({std::move(name), ControlRef(&c), parent});
   }
 
  private:
