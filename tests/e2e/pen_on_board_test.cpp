@@ -3,6 +3,8 @@
 // "Clear memory"; and a step that fails lets go of the button in its own tick.
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "shared/form1.h"
 // The X headers after the test framework and the forms: they define None and Status as macros.
 #include <X11/XKBlib.h>
@@ -142,7 +144,7 @@ class PenOnBoardTest : public SessionTest {
     const WindowId main = FindTitle("Zembrin");
     for (const ControlEntry& e : form.Controls()) {
       if (e.name != name || e.parent != nullptr) continue;
-      const auto* b = static_cast<const Button*>(e.control);
+      const Button* b = std::get<Button*>(e.control);
       int x = 0, y = 0;
       Window child;
       Display* d = desktop->display();
