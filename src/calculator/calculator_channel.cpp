@@ -61,25 +61,21 @@ void Calculator::RRavno2() {
   ReplaceAll(ExpressionText, "log", "lg");
   const bool readable = RewriteNotation();
   std::string& t = ExpressionText;
-  ReplaceAll(t, "cotg(", "CN(");
-  ReplaceAll(t, "asin", "ASN");
-  ReplaceAll(t, "acos", "ACN");
-  ReplaceAll(t, "atg", "ATN");
-  ReplaceAll(t, "sin", "MSIN");
-  ReplaceAll(t, "cos", "MCOS");
-  ReplaceAll(t, "tg", "MTAN");
+  // The board's function names become the evaluator's; inverse functions give degrees when the
+  // unit is "deg".
+  static constexpr TextReplacement kMarked[] = {
+      {"cotg(", "CN("}, {"asin", "ASN"}, {"acos", "ACN"}, {"atg", "ATN"},
+      {"sin", "MSIN"},  {"cos", "MCOS"}, {"tg", "MTAN"}};
+  static constexpr TextReplacement kInDegrees[] = {
+      {"ATN", "(180/pi)*ATAN"}, {"ACN", "(180/pi)*ACOS"}, {"ASN", "(180/pi)*ASIN"}};
+  static constexpr TextReplacement kNamed[] = {
+      {"ATN", "ATAN"}, {"ACN", "ACOS"}, {"ASN", "ASIN"}, {"CN", "MCOTAN"}};
+  ReplaceAll(t, kMarked);
   const int unit = gradusi_.ListIndex();
   const bool degrees = unit >= 0 && static_cast<std::size_t>(unit) < gradusi_.Items->size() &&
                        gradusi_.Items.get()[static_cast<std::size_t>(unit)] == "deg";
-  if (degrees) {
-    ReplaceAll(t, "ATN", "(180/pi)*ATAN");
-    ReplaceAll(t, "ACN", "(180/pi)*ACOS");
-    ReplaceAll(t, "ASN", "(180/pi)*ASIN");
-  }
-  ReplaceAll(t, "ATN", "ATAN");
-  ReplaceAll(t, "ACN", "ACOS");
-  ReplaceAll(t, "ASN", "ASIN");
-  ReplaceAll(t, "CN", "MCOTAN");
+  if (degrees) ReplaceAll(t, kInDegrees);
+  ReplaceAll(t, kNamed);
 
   // A text too long to rewrite fails as any unreadable text does.
   const Evaluation v =

@@ -132,11 +132,10 @@ void Step4BareArguments(std::string& t) {
 }
 
 void Step5Inverses(std::string& t) {
-  Replace(t, "a(sin", "(asin");
-  Replace(t, "a(cos", "(acos");
-  Replace(t, "a(tg", "(atg");
-  Replace(t, "aco(tg", "(acotg");
-  Replace(t, "co(tg", "(cotg");
+  static constexpr TextReplacement kInverses[] = {
+      {"a(sin", "(asin"}, {"a(cos", "(acos"}, {"a(tg", "(atg"}, {"aco(tg", "(acotg"},
+      {"co(tg", "(cotg"}};
+  for (const TextReplacement& r : kInverses) Replace(t, r.from, r.to);
 }
 
 void Step8BracketProducts(std::string& t) {
@@ -148,13 +147,10 @@ void Step8BracketProducts(std::string& t) {
 }
 
 void Step9CleanUp(std::string& t) {
-  Replace(t, "pn", "ln");
-  Replace(t, ")(", ")*(");
-  Replace(t, "(*(", "((");
-  Replace(t, ")^+", ")+");
-  Replace(t, ")^-", ")-");
-  Replace(t, ")^*", ")*");
-  Replace(t, ")^/", ")/");
+  static constexpr TextReplacement kCleanUp[] = {
+      {"pn", "ln"},  {")(", ")*("}, {"(*(", "(("}, {")^+", ")+"},
+      {")^-", ")-"}, {")^*", ")*"}, {")^/", ")/"}};
+  for (const TextReplacement& r : kCleanUp) Replace(t, r.from, r.to);
 }
 
 }  // namespace
@@ -170,6 +166,10 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   }
   out.append(text, start, std::string::npos);
   text = std::move(out);
+}
+
+void ReplaceAll(std::string& text, std::span<const TextReplacement> in_order) {
+  for (const TextReplacement& r : in_order) ReplaceAll(text, r.from, r.to);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace zembrin {
@@ -18,5 +19,12 @@ bool RewriteNotation(std::string& text,
 // Every occurrence of `from` in `text`, left to right and without overlap, matched case exactly,
 // becomes `to`; an empty `from` changes nothing.
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
+
+// One replacement of a list applied in order, each one to the text the ones before it left.
+struct TextReplacement {
+  const char* from;
+  const char* to;
+};
+void ReplaceAll(std::string& text, std::span<const TextReplacement> in_order);
 
 }  // namespace zembrin

@@ -32,7 +32,7 @@ clsOpenSave* RecordingFiles::TheFileDialog() {
   return FileDialog.get();
 }
 
-void RecordingFiles::Command15_Click() {
+void RecordingFiles::WithWritingStopped(const std::function<void(clsOpenSave&)>& use_dialog) {
   Form1& f = form1_;
   start_stop_.Command2_Click();
   f.Command3.Visible = false;
@@ -40,25 +40,31 @@ void RecordingFiles::Command15_Click() {
   f.Changed();
   if (clsOpenSave* d = TheFileDialog()) {
     d->FileName = "";
-    d->SetFilter("Text Files(*.txt)|*.txt");
-    d->ShowSave();
-    if (!d->FileName.empty()) {
-      const std::optional<std::string> failure = ReplaceFile(d->FileName, f.Text2.Text());
-      if (!failure) {
-        f.Command15.Visible = false;
-        f.Changed();
-        dialogs_.MessageBox("Вашето име за запис е: " + d->FileName, "rozerizi");
-      } else {
-        dialogs_.MessageBox("The recording could not be saved to " + d->FileName + " (" + *failure +
-                                "). A file of that name is left as it was.",
-                            "rozerizi");
-      }
-    }
+    use_dialog(*d);
   }
   // Writing resumes fully, as "Start" does: no keys are captured while the watchers are off.
   f.Command3.Visible = true;
   f.Command16.Visible = true;
   start_stop_.Command3_Click();
+}
+
+void RecordingFiles::Command15_Click() {
+  WithWritingStopped([this](clsOpenSave& d) {
+    Form1& f = form1_;
+    d.SetFilter("Text Files(*.txt)|*.txt");
+    d.ShowSave();
+    if (d.FileName.empty()) return;
+    const std::optional<std::string> failure = ReplaceFile(d.FileName, f.Text2.Text());
+    if (!failure) {
+      f.Command15.Visible = false;
+      f.Changed();
+      dialogs_.MessageBox("Вашето име за запис е: " + d.FileName, "rozerizi");
+    } else {
+      dialogs_.MessageBox("The recording could not be saved to " + d.FileName + " (" + *failure +
+                              "). A file of that name is left as it was.",
+                          "rozerizi");
+    }
+  });
 }
 
 void RecordingFiles::Command16_Click() {
@@ -75,32 +81,23 @@ void RecordingFiles::Command16_Click() {
     g.StoredMode[k] = "0";
   }
   f.Queue.UntagStored(kClearedEntries);
-  start_stop_.Command2_Click();
-  f.Command3.Visible = false;
-  f.Command16.Visible = false;
-  f.Changed();
-  if (clsOpenSave* d = TheFileDialog()) {
-    d->FileName = "";
-    d->SetFilter("Text Files (*.txt)|*.txt");
-    d->ShowOpen();
+  WithWritingStopped([this, &f](clsOpenSave& d) {
+    d.SetFilter("Text Files (*.txt)|*.txt");
+    d.ShowOpen();
     // A file that cannot be opened or read leaves memory, history and the recording as they
     // are, and a message names it.
-    if (!d->FileName.empty()) {
-      const FileContent content = ReadRegularFile(d->FileName, kMaxRecordingFileBytes);
-      if (content.bytes) {
-        SkipFailure([&] { clear_memory_.Command14_Click(); });
-        f.Text2.SetText(*content.bytes);
-        dialogs_.MessageBox("Вие избрахте файл: : " + d->FileName, "Rozerizi");
-        SkipFailure([&] { replay_.StapkaNapred(); });
-      } else {
-        dialogs_.MessageBox("The file " + d->FileName + " could not be read (" + content.why + ").",
-                            "Rozerizi");
-      }
+    if (d.FileName.empty()) return;
+    const FileContent content = ReadRegularFile(d.FileName, kMaxRecordingFileBytes);
+    if (content.bytes) {
+      SkipFailure([&] { clear_memory_.Command14_Click(); });
+      f.Text2.SetText(*content.bytes);
+      dialogs_.MessageBox("Вие избрахте файл: : " + d.FileName, "Rozerizi");
+      SkipFailure([&] { replay_.StapkaNapred(); });
+    } else {
+      dialogs_.MessageBox("The file " + d.FileName + " could not be read (" + content.why + ").",
+                          "Rozerizi");
     }
-  }
-  f.Command3.Visible = true;
-  f.Command16.Visible = true;
-  start_stop_.Command3_Click();
+  });
 }
 
 }  // namespace zembrin

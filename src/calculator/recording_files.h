@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class RecordingFiles {
 
  private:
   clsOpenSave* TheFileDialog();
+  // Stops writing and hides Start and Open while the dialog, its name cleared, is in use; then
+  // writing resumes as Start does.
+  void WithWritingStopped(const std::function<void(clsOpenSave&)>& use_dialog);
   Dialogs& dialogs_;
   Globals& g_;
   Form1& form1_;
