@@ -23,7 +23,7 @@ SymbolHistory TwoRecords() {
   h.SetPenBefore(11, 12);
   h.Push("65", "1", 100, 200, 1, 1);
   h.SetPenBefore(77, 88);
-  h.Push("46", "0", 300, -40, 2, 1);
+  h.Push("46", "1", 300, -40, 2, 1);
   return h;
 }
 
@@ -31,13 +31,13 @@ TEST(SymbolHistory, APushFillsTheEntryAtTheIndexAndKeepsThePenNotedBeforeIt) {
   SymbolHistory h = TwoRecords();
   EXPECT_EQ(h.HistIndex(), 2);
   EXPECT_EQ(Text(h.Record(0)), "65/1@100,200 m1 t1 p11,12");
-  EXPECT_EQ(Text(h.Record(1)), "46/0@300,-40 m2 t1 p77,88");
+  EXPECT_EQ(Text(h.Record(1)), "46/1@300,-40 m2 t1 p77,88");
   // An entry written before keeps its pen-before under a new push that noted none.
   h.SetHistIndex(0);
   h.Push("49", "0", 5, 6, 0, 0);
   EXPECT_EQ(Text(h.Record(0)), "49/0@5,6 m0 t0 p11,12");
   h.SetOneStroke(1);
-  EXPECT_EQ(Text(h.Record(1)), "46/0@300,-40 m2 t0 p77,88");
+  EXPECT_EQ(Text(h.Record(1)), "46/1@300,-40 m2 t0 p77,88");
 }
 
 TEST(SymbolHistory, EachDropTakesTheLastRecordAndClearsOnlyItsOwnFields) {
@@ -47,8 +47,8 @@ TEST(SymbolHistory, EachDropTakesTheLastRecordAndClearsOnlyItsOwnFields) {
     const char* last_after;
   } cases[] = {
       {"drop", &SymbolHistory::DropLast, "0/0@0,0 m2 t1 p77,88"},
-      {"drop keeping the key", &SymbolHistory::DropLastKeepingKey, "46/0@0,0 m2 t1 p77,88"},
-      {"uncount", &SymbolHistory::UncountLast, "46/0@300,-40 m2 t1 p77,88"},
+      {"drop keeping the key", &SymbolHistory::DropLastKeepingKey, "46/1@0,0 m2 t1 p77,88"},
+      {"uncount", &SymbolHistory::UncountLast, "46/1@300,-40 m2 t1 p77,88"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +99,7 @@ TEST(SymbolHistory, AnOperationOutsideTheEntriesFailsAndChangesNothing) {
     EXPECT_THROW(c.operation(h), TickFailure);
     EXPECT_EQ(h.HistIndex(), c.index);
     EXPECT_EQ(Text(h.Record(0)), "65/1@100,200 m1 t1 p11,12");
-    EXPECT_EQ(Text(h.Record(1)), "46/0@300,-40 m2 t1 p77,88");
+    EXPECT_EQ(Text(h.Record(1)), "46/1@300,-40 m2 t1 p77,88");
     EXPECT_EQ(h.Record(kHistoryLast).key, "66");
   }
   // The last entry itself takes a record.
