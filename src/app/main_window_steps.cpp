@@ -63,7 +63,7 @@ void MainWindowSteps::Load() {
   f.Frame1.Height = f.Height();
   f.Command3.Left = f.Width() / 2 - f.Command3.Width / 2;
   f.FractionOpen = 0;
-  g.HistIndex = 0;
+  g.History.SetHistIndex(0);
   f.StoredIndex = 0;
   g.StoredStepping = 0;
   f.SwallowZ = 0;

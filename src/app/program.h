@@ -18,6 +18,7 @@
 #include "engine/freehand.h"
 #include "engine/glyph_finisher.h"
 #include "engine/glyph_starters.h"
+#include "engine/history_steps.h"
 #include "engine/key_release_queuer.h"
 #include "engine/key_scanner.h"
 #include "engine/modifier_watchers.h"
@@ -26,7 +27,6 @@
 #include "engine/selection_seam.h"
 #include "engine/start_stop.h"
 #include "engine/stroke_players.h"
-#include "engine/symbol_history.h"
 #include "engine/symbol_writer.h"
 #include "glyphs/glyph_library.h"
 #include "glyphs/glyph_loaders.h"
@@ -77,7 +77,7 @@ class Program {
 
   KeyboardPrimitives keyboard{desktop};
   CursorReaders cursor{desktop, g};
-  SymbolHistory history{desktop, g, form1};
+  HistorySteps history{desktop, g, form1};
   CopyPosition copy_position{desktop, g, form1};
   GlyphStarters starters{library, g, form1, cursor, history, copy_position};
   StrokePlayers players{desktop, g, form1, keyboard, cursor, board_watch, history};

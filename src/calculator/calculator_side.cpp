@@ -4,13 +4,13 @@
 
 #include "engine/cursor_readers.h"
 #include "engine/return_to_board.h"
-#include "engine/symbol_history.h"
 #include "platform/screen_capture.h"
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/pressed_key_display.h"
 #include "shared/selection_overlay.h"
+#include "shared/symbol_history.h"
 
 namespace zembrin {
 
@@ -232,15 +232,15 @@ void CalculatorSide::SelectionToExpression() {
   f.Text1.SetText("");
   std::string recording;
   selection_.SelectRecordsInside([&](int i) {
-    const std::size_t k = HistorySlot(i);
-    const int x = g.HistX[k];
-    const int y = g.HistY[k];
+    const HistoryRecord& r = g.History.Record(i);
+    const int x = r.x;
+    const int y = r.y;
     recording += RecordingLine(g_, i);
-    last_key = g.HistKey[k];
-    last_case = g.HistCase[k];
-    const SelectionPiece piece = PieceOf(g.HistKey[k], g.HistCase[k]);
+    last_key = r.key;
+    last_case = r.case_flag;
+    const SelectionPiece piece = PieceOf(r.key, r.case_flag);
     if (!piece.pen_move) {
-      const bool bar = IsKey(g.HistKey[k], kBarKey);
+      const bool bar = IsKey(r.key, kBarKey);
       if (bar) {
         BarY = y;
         BarX = x;
@@ -248,10 +248,10 @@ void CalculatorSide::SelectionToExpression() {
         InFraction = 1;
         int m = 0;
         while (m < kLongestBarRun && i - m - 1 >= 0 &&
-               IsKey(g.HistKey[HistorySlot(i - m - 1)], kBarKey)) {
+               IsKey(g.History.Record(i - m - 1).key, kBarKey)) {
           ++m;
         }
-        if (m >= 1) BarX = g.HistX[HistorySlot(i - m)];
+        if (m >= 1) BarX = g.History.Record(i - m).x;
       }
       if (InFraction == 1 && x - BarX > kBarLeftSlack && x < BarEnd) {
         if (y < BarY) Text17 += piece.text;
@@ -266,8 +266,8 @@ void CalculatorSide::SelectionToExpression() {
         }
       } else {
         LastOuterPiece = piece.text;
-        if (i >= 1) BackKey1 = g.HistKey[HistorySlot(i - 1)];
-        if (i >= 2) BackKey2 = g.HistKey[HistorySlot(i - 2)];
+        if (i >= 1) BackKey1 = g.History.Record(i - 1).key;
+        if (i >= 2) BackKey2 = g.History.Record(i - 2).key;
         expr_ += piece.text;
       }
     }

@@ -3,11 +3,11 @@
 #include "engine/clear_memory.h"
 #include "engine/copy_and_replay.h"
 #include "engine/start_stop.h"
-#include "engine/symbol_history.h"
 #include "platform/dialogs.h"
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
+#include "shared/symbol_history.h"
 
 namespace zembrin {
 

@@ -1,6 +1,6 @@
 #include "engine/back_and_undo.h"
 
-#include "engine/symbol_history.h"
+#include "engine/history_steps.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -13,7 +13,7 @@ void BackAndUndo::Nazad() { Back(false); }
 void BackAndUndo::Nazad1008() { Back(true); }
 
 BackAndUndo::Kind BackAndUndo::KindOf(int record) const {
-  const std::string& key = g_.HistKey[HistorySlot(record)];
+  const std::string& key = g_.History.Record(record).key;
   for (int code : {13, 32, 36, 45, 46}) {
     if (TextEquals(key, code)) return Kind::CursorOnly;
   }
@@ -33,16 +33,16 @@ void BackAndUndo::SendCtrlZ() {
 void BackAndUndo::Back(bool after_users_undo) {
   Globals& g = g_;
   Form1& f = form1_;
-  const int r = g.HistIndex - 1;
+  const int r = g.History.HistIndex() - 1;
   const Kind kind = KindOf(r);  // an empty history fails here, before anything is done
-  const auto last = HistorySlot(r);
+  const HistoryRecord& last = g.History.Record(r);
   if (kind == Kind::CursorOnly) {
-    g.CurX = ToInt16(g.HistPrevX[last]);
-    g.CurY = ToInt16(g.HistPrevY[last]);
+    g.CurX = ToInt16(last.prev_x);
+    g.CurY = ToInt16(last.prev_y);
     desktop_.SetCursorPos(g.CurX, g.CurY);
     g.BackWasMove = 1;
   } else if (kind == Kind::DrewStrokes) {
-    const bool two = g.HistTwoStrokes[last] == 1;
+    const bool two = last.two_strokes == 1;
     if (!after_users_undo) {
       if (two) SendCtrlZ();
       SendCtrlZ();

@@ -7,13 +7,13 @@ namespace zembrin {
 class Desktop;
 class Form1;
 class KeyboardPrimitives;
-class SymbolHistory;
+class HistorySteps;
 struct Globals;
 
 class BackAndUndo {
  public:
   BackAndUndo(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
-              SymbolHistory& history)
+              HistorySteps& history)
       : desktop_(desktop), g_(g), form1_(form1), keyboard_(keyboard), history_(history) {}
 
   void Nazad();
@@ -28,7 +28,7 @@ class BackAndUndo {
   Globals& g_;
   Form1& form1_;
   KeyboardPrimitives& keyboard_;
-  SymbolHistory& history_;
+  HistorySteps& history_;
 };
 
 }  // namespace zembrin

@@ -1,7 +1,7 @@
 #include "engine/clear_memory.h"
 
+#include "engine/history_steps.h"
 #include "engine/return_to_board.h"
-#include "engine/symbol_history.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int kClearedRecords = 1000;  // entries 0 to 1000
 }  // namespace
 
-ClearMemory::ClearMemory(Globals& g, Form1& form1, SymbolHistory& history,
+ClearMemory::ClearMemory(Globals& g, Form1& form1, HistorySteps& history,
                          ReturnToBoardSteps& board_return)
     : g_(g), form1_(form1), history_(history), board_return_(board_return) {
   form1_.Command14.OnClick = [this] { Command14_Click(); };
@@ -21,18 +21,7 @@ void ClearMemory::Command14_Click() {
   Form1& f = form1_;
   Globals& g = g_;
   board_return_.ReturnToBoard();
-  for (int i = kClearedRecords; i >= 0; --i) {
-    const std::size_t k = HistorySlot(i);
-    g.HistKey[k] = "0";
-    g.HistX[k] = 0;
-    g.HistY[k] = 0;
-    g.HistCase[k] = "0";
-    g.HistTwoStrokes[k] = 0;
-    g.HistMode[k] = 0;
-    g.HistPrevX[k] = 0;
-    g.HistPrevY[k] = 0;
-  }
-  g.HistIndex = 0;
+  g.History.Clear(kClearedRecords);
   history_.HideFullWhenRoom();
   // Queue positions start again at 0: no tag of the old queue may move a new item.
   f.Queue.Clear();

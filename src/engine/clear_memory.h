@@ -7,18 +7,18 @@ namespace zembrin {
 
 class Form1;
 class ReturnToBoardSteps;
-class SymbolHistory;
+class HistorySteps;
 struct Globals;
 
 class ClearMemory {
  public:
-  ClearMemory(Globals& g, Form1& form1, SymbolHistory& history, ReturnToBoardSteps& board_return);
+  ClearMemory(Globals& g, Form1& form1, HistorySteps& history, ReturnToBoardSteps& board_return);
   void Command14_Click();
 
  private:
   Globals& g_;
   Form1& form1_;
-  SymbolHistory& history_;
+  HistorySteps& history_;
   ReturnToBoardSteps& board_return_;
 };
 

@@ -6,11 +6,11 @@
 
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
-#include "engine/symbol_history.h"
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/pressed_key_display.h"
+#include "shared/symbol_history.h"
 
 namespace zembrin {
 
@@ -62,16 +62,16 @@ void CopyAndReplay::Timer9_Timer() {
   if (form3_.Visible()) g.ActionRangeEnd = f.Queue.List1().ListIndex() + g.SelectedCount + 1;
   for (int i = 0; i < g.SelectedCount; ++i) {
     f.CopyIndex = g.SelectedRecords[HistorySlot(i)];
-    const std::size_t record = HistorySlot(f.CopyIndex);
+    const HistoryRecord& record = g.History.Record(f.CopyIndex);
     if (f.CopyFirst == 1) {
       // The copy keeps the selection's layout, its first record moved to the cursor.
       f.CopyFirst = 2;
       cursor_.ReadPen();
-      g.CopyOffsetY = g.CurY - g.HistY[record];
-      g.CopyOffsetX = g.CurX - g.HistX[record];
+      g.CopyOffsetY = g.CurY - record.y;
+      g.CopyOffsetX = g.CurX - record.x;
     }
-    f.Queue.AppendCopied(g.HistKey[record], g.HistCase[record],
-                         MakeRecordRef(f.CopyIndex, TagCase(g.HistCase[record])));
+    f.Queue.AppendCopied(record.key, record.case_flag,
+                         MakeRecordRef(f.CopyIndex, TagCase(record.case_flag)));
   }
   f.CopyIndex = 0;
   f.CopyFirst = 0;

@@ -41,8 +41,8 @@ void CopyPosition::ObrabotkaList2() {
   }
   const std::optional<int> k = RecordRefIndex(TagAt(queue.CopyRef(), position));
   if (k) {
-    const auto slot = static_cast<std::size_t>(*k);
-    desktop_.SetCursorPos(g.HistX[slot] + g.CopyOffsetX, g.HistY[slot] + g.CopyOffsetY);
+    const HistoryRecord& r = g.History.Record(*k);
+    desktop_.SetCursorPos(r.x + g.CopyOffsetX, r.y + g.CopyOffsetY);
   }
 }
 

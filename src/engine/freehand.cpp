@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/cursor_readers.h"
+#include "engine/history_steps.h"
 #include "engine/key_scanner.h"
-#include "engine/symbol_history.h"
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -18,7 +18,7 @@ constexpr int kShortestStroke = 10;  // pixels; a stroke must go further in x or
 }  // namespace
 
 Freehand::Freehand(Globals& g, Form1& form1, Form4& form4, Form5& form5, CursorReaders& cursor,
-                   SymbolHistory& history, KeyScanner& scanner)
+                   HistorySteps& history, KeyScanner& scanner)
     : g_(g),
       form1_(form1),
       form4_(form4),
@@ -73,20 +73,12 @@ void Freehand::Timer10_Timer() {
 void Freehand::PushHandStroke() {
   Globals& g = g_;
   // With the history full the stroke is not recorded; the pen has followed it all the same.
-  if (g.HistIndex < 0) return;
+  if (g.History.HistIndex() < 0) return;
   if (!SkipFailure([&] { history_.FailWhenFull(); })) return;
-  const std::size_t i = HistorySlot(g.HistIndex);
-  g.HistX[i] = g.CurX;
-  g.HistY[i] = g.CurY;
-  g.HistKey[i] = DecimalText(HandStrokeCode);
   // One stroke on the line, whatever the entry held before: Back sends one Ctrl+Z for it and
   // restores no writing level.
-  g.HistCase[i] = "0";
-  g.HistMode[i] = 0;
-  g.HistTwoStrokes[i] = 0;
-  g.HistPrevX[i] = 0;
-  g.HistPrevY[i] = 0;
-  g.HistIndex += 1;
+  g.History.SetPenBefore(0, 0);
+  g.History.Push(DecimalText(HandStrokeCode), "0", g.CurX, g.CurY, 0, 0);
 }
 
 }  // namespace zembrin

@@ -12,14 +12,14 @@ class Form1;
 class Form4;
 class Form5;
 class KeyScanner;
-class SymbolHistory;
+class HistorySteps;
 struct Globals;
 class Form;
 
 class Freehand {
  public:
   Freehand(Globals& g, Form1& form1, Form4& form4, Form5& form5, CursorReaders& cursor,
-           SymbolHistory& history, KeyScanner& scanner);
+           HistorySteps& history, KeyScanner& scanner);
 
   void Timer8_Timer();   // the hover watch
   void Timer10_Timer();  // the freehand recorder
@@ -33,7 +33,7 @@ class Freehand {
   Form4& form4_;
   Form5& form5_;
   CursorReaders& cursor_;
-  SymbolHistory& history_;
+  HistorySteps& history_;
   KeyScanner& scanner_;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/glyph_finisher.h"
 
 #include "engine/cursor_readers.h"
-#include "engine/symbol_history.h"
+#include "engine/history_steps.h"
 #include "platform/desktop.h"
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
@@ -11,7 +11,7 @@
 namespace zembrin {
 
 GlyphFinisher::GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
-                             CursorReaders& cursor, SymbolHistory& history)
+                             CursorReaders& cursor, HistorySteps& history)
     : desktop_(desktop),
       g_(g),
       form1_(form1),

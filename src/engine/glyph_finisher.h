@@ -8,13 +8,13 @@ class Desktop;
 class Form1;
 class Form4;
 class Form5;
-class SymbolHistory;
+class HistorySteps;
 struct Globals;
 
 class GlyphFinisher {
  public:
   GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
-                CursorReaders& cursor, SymbolHistory& history);
+                CursorReaders& cursor, HistorySteps& history);
 
   // One tick after a glyph or a pen command: back onto the line, pending limits to the queue,
   // the writer free, and where the pen now stands noted.
@@ -39,7 +39,7 @@ class GlyphFinisher {
   Form4& form4_;
   Form5& form5_;
   CursorReaders& cursor_;
-  SymbolHistory& history_;
+  HistorySteps& history_;
 };
 
 }  // namespace zembrin

@@ -2,7 +2,7 @@
 
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
-#include "engine/symbol_history.h"
+#include "engine/history_steps.h"
 #include "glyphs/glyph_library.h"
 #include "glyphs/glyph_loaders.h"
 #include "platform/toolkit/failure.h"
@@ -63,7 +63,7 @@ void GlyphStarters::Start(Timer& player) {
     f.RootPending = 0;
     throw;
   }
-  f.GlyphRecord = g_.HistIndex - 1;
+  f.GlyphRecord = g_.History.HistIndex() - 1;
   f.StrokesPressed = 0;
   player.SetEnabled(true);
   f.StrokeStep = -1;

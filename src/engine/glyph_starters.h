@@ -12,13 +12,13 @@ class GlyphLibrary;
 struct Globals;
 class CursorReaders;
 class Form1;
-class SymbolHistory;
+class HistorySteps;
 class Timer;
 
 class GlyphStarters {
  public:
   GlyphStarters(const GlyphLibrary& library, Globals& g, Form1& form1, CursorReaders& cursor,
-                SymbolHistory& history, CopyPosition& copy_position)
+                HistorySteps& history, CopyPosition& copy_position)
       : library_(library),
         g_(g),
         form1_(form1),
@@ -45,7 +45,7 @@ class GlyphStarters {
   Globals& g_;
   Form1& form1_;
   CursorReaders& cursor_;
-  SymbolHistory& history_;
+  HistorySteps& history_;
   CopyPosition& copy_position_;
 };
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "engine/cursor_readers.h"
-#include "engine/symbol_history.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/selection_overlay.h"
+#include "shared/symbol_history.h"
 
 namespace zembrin {
 
@@ -28,9 +28,9 @@ void SelectionSeam::Timer18_Timer() {
 }
 
 std::string RecordingLine(const Globals& g, int i) {
-  const std::size_t k = HistorySlot(i);
-  return g.HistKey[k] + "|" + DecimalText(g.HistX[k]) + "|" + DecimalText(g.HistY[k]) + "|" +
-         g.HistCase[k] + "|" + DecimalText(g.HistMode[k]) + "\r\n";
+  const HistoryRecord& r = g.History.Record(i);
+  return r.key + "|" + DecimalText(r.x) + "|" + DecimalText(r.y) + "|" + r.case_flag + "|" +
+         DecimalText(r.mode) + "\r\n";
 }
 
 void SelectionSeam::SelectRecordsInside(const std::function<void(int)>& each) {
@@ -42,9 +42,9 @@ void SelectionSeam::SelectRecordsInside(const std::function<void(int)>& each) {
   const int right = g.CurX - kRightEdgeInset;
   const int bottom = g.CurY;
   for (int i = 0; i <= kSelectableRecords; ++i) {
-    const std::size_t k = HistorySlot(i);
-    const int x = g.HistX[k];
-    const int y = g.HistY[k];
+    const HistoryRecord& r = g.History.Record(i);
+    const int x = r.x;
+    const int y = r.y;
     if (x > f.SelectionLeft && y > f.SelectionTop && y < bottom && x < right && y != 0 && x != 0) {
       g.SelectedRecords[HistorySlot(g.SelectedCount)] = i;
       g.SelectedCount += 1;

@@ -2,7 +2,7 @@
 
 #include "engine/board_in_front.h"
 #include "engine/cursor_readers.h"
-#include "engine/symbol_history.h"
+#include "engine/history_steps.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -18,7 +18,7 @@ constexpr int kSlowTwoStroke = 400;
 
 StrokePlayers::StrokePlayers(Desktop& desktop, Globals& g, Form1& form1,
                              KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                             BoardInFront& board, SymbolHistory& history)
+                             BoardInFront& board, HistorySteps& history)
     : desktop_(desktop),
       g_(g),
       form1_(form1),

@@ -15,12 +15,12 @@ class KeyboardPrimitives;
 struct Globals;
 class Timer;
 
-class SymbolHistory;
+class HistorySteps;
 
 class StrokePlayers {
  public:
   StrokePlayers(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
-                CursorReaders& cursor, BoardInFront& board, SymbolHistory& history);
+                CursorReaders& cursor, BoardInFront& board, HistorySteps& history);
 
   void Timer3_Timer();  // one stroke, steps 1 to 8
   void Timer2_Timer();  // two strokes: steps 1 to 3 and 6 to 8
@@ -43,7 +43,7 @@ class StrokePlayers {
   KeyboardPrimitives& keyboard_;
   CursorReaders& cursor_;
   BoardInFront& board_;
-  SymbolHistory& history_;
+  HistorySteps& history_;
 };
 
 }  // namespace zembrin

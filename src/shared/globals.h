@@ -10,11 +10,9 @@
 #include "platform/desktop.h"
 #include "platform/toolkit/numbers.h"
 #include "platform/toolkit/paged_array.h"
+#include "shared/symbol_history.h"
 
 namespace zembrin {
-
-constexpr int kHistoryLast = 10000;  // history entries 0 to 10000
-constexpr std::size_t kHistorySize = kHistoryLast + 1;
 
 struct Globals {
   // The pen: where the next glyph or pen move starts.
@@ -32,16 +30,8 @@ struct Globals {
   std::array<HalfPixels, 21> GlyphX{};
   std::array<HalfPixels, 21> GlyphY{};
 
-  // The symbol history: one record is entry i of every array.
-  PagedArray<std::string, kHistorySize> HistKey;
-  PagedArray<std::int16_t, kHistorySize> HistX;
-  PagedArray<std::int16_t, kHistorySize> HistY;
-  PagedArray<std::string, kHistorySize> HistCase;
-  PagedArray<int, kHistorySize> HistMode;
-  PagedArray<int, kHistorySize> HistTwoStrokes;
-  PagedArray<int, kHistorySize> HistPrevX;
-  PagedArray<int, kHistorySize> HistPrevY;
-  int HistIndex = 0;
+  // The symbol history.
+  SymbolHistory History;
   int BackWasMove = 0;
 
   // Where copies are moved to (the tags by queue position are the symbol queue's).

@@ -9,7 +9,7 @@ constexpr int UserUndoCode = 1008;
 // The switch to the Latin and to the Cyrillic alphabet; always queued with the case flag "0".
 constexpr int LatinModeCode = 5000;
 constexpr int CyrillicModeCode = 6000;
-// The HistKey of a stroke the user drew by hand on the board.
+// The history key of a stroke the user drew by hand on the board.
 constexpr int HandStrokeCode = 1;
 
 // PaletteCode values that are never queued: a click on the board at the pen, and nothing at all.

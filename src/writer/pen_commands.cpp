@@ -3,7 +3,7 @@
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
 #include "engine/glyph_starters.h"
-#include "engine/symbol_history.h"
+#include "engine/history_steps.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -21,9 +21,7 @@ constexpr std::uint32_t kCyrillicColour = Rgb(0, 0, 255);
 void PenCommands::NotePen() {
   Globals& g = g_;
   history_.FailWhenFull();
-  const std::size_t i = HistorySlot(g.HistIndex);
-  g.HistPrevX[i] = g.CurX;
-  g.HistPrevY[i] = g.CurY;
+  g.History.SetPenBefore(g.CurX, g.CurY);
 }
 
 void PenCommands::CursorToPen() { desktop_.SetCursorPos(g_.CurX, g_.CurY); }
@@ -93,12 +91,10 @@ void PenCommands::Toggle(int& own, int& other, int move) {
   } else if (other == 0 && own == 1) {
     // Pressed again: the toggle is taken back with its record.
     own = 0;
-    const std::size_t last = HistorySlot(g.HistIndex - 1);
-    g.CurX = g.HistX[last];
-    g.CurY = g.HistY[last];
-    g.HistX[last] = 0;
-    g.HistY[last] = 0;
-    g.HistIndex -= 1;
+    const HistoryRecord& last = g.History.Record(g.History.HistIndex() - 1);
+    g.CurX = last.x;
+    g.CurY = last.y;
+    g.History.DropLastKeepingKey();
     g.CurY = ToInt16(g.CurY - move);
     CursorToPen();
   } else {
@@ -112,31 +108,29 @@ void PenCommands::Toggle(int& own, int& other, int move) {
 }
 
 void PenCommands::Numerator() {
-  Form1& f = form1_;
-  Globals& g = g_;
   NotePen();
-  g.CurX = ToInt16(RoundHalfToEven(f.FractionX + 10));
-  g.CurY = ToInt16(RoundHalfToEven(f.FractionY - 16));
-  CursorToPen();
-  Record();
+  PenFromFractionBar(10, -16);
 }
 
 void PenCommands::Denominator() {
-  Form1& f = form1_;
-  Globals& g = g_;
+  const SymbolHistory& history = g_.History;
   NotePen();
   bool after_root = false;
   for (int back = 1; back <= 3; ++back) {
-    const int i = g.HistIndex - back;
-    if (i >= 0 && TextEquals(g.HistKey[HistorySlot(i)], 1006)) after_root = true;
+    const int i = history.HistIndex() - back;
+    if (i >= 0 && TextEquals(history.Record(i).key, 1006)) after_root = true;
   }
   if (after_root) {
-    g.CurX = ToInt16(RoundHalfToEven(f.FractionX + 2));
-    g.CurY = ToInt16(RoundHalfToEven(f.FractionY + 30));
+    PenFromFractionBar(2, 30);
   } else {
-    g.CurX = ToInt16(RoundHalfToEven(f.FractionX + 10));
-    g.CurY = ToInt16(RoundHalfToEven(f.FractionY + 24));
+    PenFromFractionBar(10, 24);
   }
+}
+
+void PenCommands::PenFromFractionBar(int dx, int dy) {
+  Globals& g = g_;
+  g.CurX = ToInt16(RoundHalfToEven(form1_.FractionX + dx));
+  g.CurY = ToInt16(RoundHalfToEven(form1_.FractionY + dy));
   CursorToPen();
   Record();
 }

@@ -14,13 +14,13 @@ class Form3;
 class Form4;
 class Form5;
 class GlyphStarters;
-class SymbolHistory;
+class HistorySteps;
 struct Globals;
 
 class PenCommands {
  public:
   PenCommands(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4, Form5& form5,
-              CursorReaders& cursor, SymbolHistory& history, GlyphStarters& starters)
+              CursorReaders& cursor, HistorySteps& history, GlyphStarters& starters)
       : desktop_(desktop),
         g_(g),
         form1_(form1),
@@ -55,7 +55,10 @@ class PenCommands {
   // The exponent and index toggles: `own` is the position of the key, `other` the other one,
   // `move` how far the key moves the pen (up is negative).
   void Toggle(int& own, int& other, int move);
-  // HistPrevX, HistPrevY at HistIndex := the pen before the command.
+  // The numerator and denominator moves: the pen to (dx, dy) from where the fraction bar began,
+  // and the command recorded.
+  void PenFromFractionBar(int dx, int dy);
+  // Notes in the history where the pen was before the command.
   void NotePen();
   void CursorToPen();
   void Record();
@@ -66,7 +69,7 @@ class PenCommands {
   Form4& form4_;
   Form5& form5_;
   CursorReaders& cursor_;
-  SymbolHistory& history_;
+  HistorySteps& history_;
   GlyphStarters& starters_;
 };
 

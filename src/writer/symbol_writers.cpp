@@ -13,7 +13,7 @@ namespace zembrin {
 
 SymbolWriters::SymbolWriters(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4,
                              Form5& form5, KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                             SymbolHistory& history, GlyphStarters& starters, BackAndUndo& back)
+                             HistorySteps& history, GlyphStarters& starters, BackAndUndo& back)
     : commands(desktop, g, form1, form3, form4, form5, cursor, history, starters),
       desktop_(desktop),
       g_(g),
@@ -179,7 +179,7 @@ bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
   const auto case_is = [&case_flag](int c) { return TextEquals(case_flag, c); };
   // Back and undo move the cursor back to the last record, unless there is none: then they fail
   // before they do anything. F4 only starts the selection copier.
-  if (is(vk::kBack) || is(UserUndoCode)) return g_.HistIndex <= 0;
+  if (is(vk::kBack) || is(UserUndoCode)) return g_.History.HistIndex() <= 0;
   if (is(vk::kF4)) return true;
   // New line, the remembered point and the fraction bar move the pen; a shifted 6 is the
   // exponent toggle, which moves it too.

@@ -17,7 +17,7 @@ class Form1;
 class CursorReaders;
 class Form3;
 class Form4;
-class SymbolHistory;
+class HistorySteps;
 class Form5;
 class GlyphStarters;
 class KeyboardPrimitives;
@@ -27,7 +27,7 @@ class SymbolWriters : public SymbolWriter {
  public:
   SymbolWriters(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4,
                 Form5& form5, KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                SymbolHistory& history, GlyphStarters& starters, BackAndUndo& back);
+                HistorySteps& history, GlyphStarters& starters, BackAndUndo& back);
 
   void WriteSymbolLatin() override;
   void WriteSymbolCyrillic() override;

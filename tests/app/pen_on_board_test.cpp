@@ -52,8 +52,8 @@ struct Scene {
   // The strokes the history says are on the board.
   std::size_t RecordedStrokes() const {
     std::size_t n = 0;
-    for (int i = 0; i < p.g.HistIndex; ++i) {
-      n += p.g.HistTwoStrokes[static_cast<std::size_t>(i)] == 1 ? 2u : 1u;
+    for (int i = 0; i < p.g.History.HistIndex(); ++i) {
+      n += p.g.History.Record(i).two_strokes == 1 ? 2u : 1u;
     }
     return n;
   }
@@ -106,8 +106,8 @@ TEST_F(PenOnBoardTest, BackAfterACutGlyphLeavesTheFirstDigit) {
     s.clock.Advance(2000);
     EXPECT_EQ(s.board.strokes.size(), 1u);
     EXPECT_EQ(s.board.strokes.front().points, one.front().points);
-    EXPECT_EQ(s.p.g.HistIndex, 1);
-    EXPECT_EQ(s.p.g.HistKey[0], "49");
+    EXPECT_EQ(s.p.g.History.HistIndex(), 1);
+    EXPECT_EQ(s.p.g.History.Record(0).key, "49");
     EXPECT_TRUE(s.other.strokes.empty());
   }
 }
@@ -128,11 +128,11 @@ TEST_F(PenOnBoardTest, ALineRunningIntoTheMainWindowPressesNothingThere) {
   }
   EXPECT_FALSE(s.board.strokes.empty());
   EXPECT_EQ(s.RecordedStrokes(), s.board.strokes.size());
-  const int records = s.p.g.HistIndex;
+  const int records = s.p.g.History.HistIndex();
   for (int i = 0; i < records; ++i) s.Queue("8");
   s.clock.Advance(500 * records);
   EXPECT_TRUE(s.board.strokes.empty());
-  EXPECT_EQ(s.p.g.HistIndex, 0);
+  EXPECT_EQ(s.p.g.History.HistIndex(), 0);
 }
 
 // A replayed point where the board's own client area is not under the cursor: the glyph passes
@@ -182,7 +182,7 @@ TEST_F(PenOnBoardTest, AReplayedPointOffTheBoardsClientAreaPressesNothing) {
     EXPECT_TRUE(s.Presses().empty());
     EXPECT_TRUE(s.board.strokes.empty());
     EXPECT_TRUE(s.other.strokes.empty());
-    EXPECT_EQ(s.p.g.HistIndex, 0);
+    EXPECT_EQ(s.p.g.History.HistIndex(), 0);
     EXPECT_EQ(s.p.form1.WriterBusy, 0);
     EXPECT_TRUE(s.Started());
   }

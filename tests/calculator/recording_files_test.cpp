@@ -43,14 +43,14 @@ class RecordingFilesTest : public CaptureTest {
       const char* case_flag;
       int mode;
     } recs[] = {{"52", 612, 388, "0", 0}, {"187", 627, 388, "1", 0}, {"50", 642, 375, "0", 1}};
-    for (std::size_t i = 0; i < 3; ++i) {
-      p.g.HistKey[i] = recs[i].key;
-      p.g.HistX[i] = static_cast<std::int16_t>(recs[i].x);
-      p.g.HistY[i] = static_cast<std::int16_t>(recs[i].y);
-      p.g.HistCase[i] = recs[i].case_flag;
-      p.g.HistMode[i] = recs[i].mode;
+    for (int i = 0; i < 3; ++i) {
+      p.g.History.Store(i, {.key = recs[i].key,
+                            .case_flag = recs[i].case_flag,
+                            .x = static_cast<std::int16_t>(recs[i].x),
+                            .y = static_cast<std::int16_t>(recs[i].y),
+                            .mode = recs[i].mode});
     }
-    p.g.HistIndex = 3;
+    p.g.History.SetHistIndex(3);
     p.form1.SelectionLeft = 600;
     p.form1.SelectionTop = 300;
     desk.SetCursorPos(700, 400);
@@ -112,7 +112,7 @@ TEST_F(RecordingFilesTest, SaveThenOpenRoundTripsByteForByte) {
   EXPECT_EQ(p.form1.StoredCount, 3);
   EXPECT_EQ(StoredLines(), Bytes(file));
   EXPECT_EQ(p.form1.Text2.Text(), "");  // the parser read every line
-  EXPECT_EQ(p.g.HistIndex, 0);          // memory cleared
+  EXPECT_EQ(p.g.History.HistIndex(), 0);  // memory cleared
   EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{642, 375}));
   EXPECT_EQ(p.form1.StoredIndex, 0);
   ExpectStarted();
@@ -138,12 +138,12 @@ TEST_F(RecordingFilesTest, MalformedFilesLoadTheLinesBeforeTheFault) {
     SCOPED_TRACE(c.name);
     const fs::path file = dir / "case.txt";
     Put(file, c.bytes);
-    p.g.HistIndex = 2;
+    p.g.History.SetHistIndex(2);
     dialogs.answers = {file.string()};
     p.form1.Command16.Click();
     EXPECT_EQ(p.form1.StoredCount, c.loaded);
     EXPECT_EQ(p.form1.Text2.Text(), c.left);
-    EXPECT_EQ(p.g.HistIndex, 0);
+    EXPECT_EQ(p.g.History.HistIndex(), 0);
     ExpectStarted();
   }
   EXPECT_EQ(p.g.StoredX[0], -5);
@@ -181,7 +181,7 @@ TEST_F(RecordingFilesTest, AFileThatCannotBeReadLeavesMemoryUntouched) {
     dialogs.messages.clear();
     dialogs.answers = {c.path.string()};
     p.form1.Command16.Click();
-    EXPECT_EQ(p.g.HistIndex, 3);
+    EXPECT_EQ(p.g.History.HistIndex(), 3);
     EXPECT_EQ(p.form1.Text2.Text(), recording);
     EXPECT_EQ(p.form1.Queue.List1().ListCount(), 1);
     // The user is told which file could not be read, and why.
@@ -269,7 +269,7 @@ TEST_F(RecordingFilesTest, F2ReplaysTheOpenedRecordingAtItsPlaces) {
   Tap(113, 100);  // F2
   Tap(113, 800);
   host.AdvanceTo(2000);
-  ASSERT_EQ(p.g.HistIndex, 2);
+  ASSERT_EQ(p.g.History.HistIndex(), 2);
   EXPECT_EQ(History(), (std::vector<std::string>{"52@612,388", "53@700,300"}));
   EXPECT_FALSE(BoardStrokes().empty());
 }

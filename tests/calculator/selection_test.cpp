@@ -23,18 +23,14 @@ class SelectionReaderTest : public EngineTest {
  protected:
   // Lays the records into the history and frames everything from (10, 10) to (1000, 1000).
   std::string Read(const std::vector<Rec>& records) {
-    for (std::size_t i = 0; i < 50; ++i) {
-      p.g.HistKey[i].clear();
-      p.g.HistCase[i].clear();
-      p.g.HistX[i] = p.g.HistY[i] = 0;
-    }
+    for (int i = 0; i < 50; ++i) p.g.History.Store(i, {});
     for (std::size_t i = 0; i < records.size(); ++i) {
-      p.g.HistKey[i] = records[i].key;
-      p.g.HistCase[i] = records[i].case_flag;
-      p.g.HistX[i] = static_cast<std::int16_t>(records[i].x);
-      p.g.HistY[i] = static_cast<std::int16_t>(records[i].y);
+      p.g.History.Store(static_cast<int>(i), {.key = records[i].key,
+                                              .case_flag = records[i].case_flag,
+                                              .x = static_cast<std::int16_t>(records[i].x),
+                                              .y = static_cast<std::int16_t>(records[i].y)});
     }
-    p.g.HistIndex = static_cast<int>(records.size());
+    p.g.History.SetHistIndex(static_cast<int>(records.size()));
     p.form1.SelectionLeft = 10;
     p.form1.SelectionTop = 10;
     desk.SetCursorPos(1000, 1000);
@@ -240,15 +236,15 @@ TEST_F(SelectionScenarioTest, AnEqualsSignAtTheEndWritesTheResultAfterIt) {
   const ScreenPoint end{p.form1.LastEndX, p.form1.LastEndY};
   host.AdvanceTo(6000);
   EXPECT_EQ(QueueFrom(), (std::vector<std::string>{"49/0", "187/1", "50/0", "187/0", "51/0"}));
-  ASSERT_EQ(p.g.HistIndex, 5);
-  EXPECT_EQ(p.g.HistKey[4], "51");
-  EXPECT_EQ((ScreenPoint{p.g.HistX[4], p.g.HistY[4]}), end);
+  ASSERT_EQ(p.g.History.HistIndex(), 5);
+  EXPECT_EQ(p.g.History.Record(4).key, "51");
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(4).x, p.g.History.Record(4).y}), end);
   EXPECT_FALSE(p.calculator.Timer12.Enabled());
   // "=" on the bar writes the result once more, at the end of the last glyph.
   p.form1.Command17.Click();
   host.AdvanceTo(8000);
   EXPECT_EQ(QueueFrom(5), (std::vector<std::string>{"51/0"}));
-  EXPECT_EQ(p.g.HistIndex, 6);
+  EXPECT_EQ(p.g.History.HistIndex(), 6);
 }
 
 TEST_F(SelectionScenarioTest, WithoutAnEqualsSignOnlyTheResultIsShown) {

@@ -143,10 +143,9 @@ class CaptureTest : public EngineTest {
   // The history records as "key@x,y".
   std::vector<std::string> History() const {
     std::vector<std::string> records;
-    for (int i = 0; i < p.g.HistIndex; ++i) {
-      const auto k = static_cast<std::size_t>(i);
-      records.push_back(p.g.HistKey[k] + "@" + std::to_string(p.g.HistX[k]) + "," +
-                        std::to_string(p.g.HistY[k]));
+    for (int i = 0; i < p.g.History.HistIndex(); ++i) {
+      const HistoryRecord& r = p.g.History.Record(i);
+      records.push_back(r.key + "@" + std::to_string(r.x) + "," + std::to_string(r.y));
     }
     return records;
   }

@@ -31,16 +31,15 @@ TEST(RecordRef, TagTablesGrowWithTheQueue) {
 using CopyPositionTest = EngineTest;
 
 TEST_F(CopyPositionTest, ACopiedGlyphStartsAtItsRecordShiftedByTheOffset) {
-  p.g.HistX[7] = 500;
-  p.g.HistY[7] = 300;
+  p.g.History.Store(7, {.x = 500, .y = 300});
   p.g.CopyOffsetX = 120;
   p.g.CopyOffsetY = 40;
   Queue("13");
   p.form1.Queue.SetCopyRef(0, MakeRecordRef(7, "0"));
   desk.SetCursorPos(100, 100);
   host.Advance(400);
-  EXPECT_EQ(p.g.HistX[0], 620);
-  EXPECT_EQ(p.g.HistY[0], 340);
+  EXPECT_EQ(p.g.History.Record(0).x, 620);
+  EXPECT_EQ(p.g.History.Record(0).y, 340);
   ASSERT_EQ(board.strokes.size(), 1u);
   EXPECT_EQ(board.strokes[0].points.front(), (ScreenPoint{618, 335}));
 }
@@ -56,7 +55,8 @@ TEST_F(CopyPositionTest, AReplayedGlyphStartsAtItsRecordedPositionAndTheStepClea
   desk.SetCursorPos(100, 100);
   host.Advance(400);
   EXPECT_EQ(p.g.StoredStepping, 0);
-  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{700, 250}));
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(0).x, p.g.History.Record(0).y}),
+            (ScreenPoint{700, 250}));
 }
 
 TEST_F(CopyPositionTest, AnItemWithoutATagIsWrittenAtTheCursor) {
@@ -70,7 +70,8 @@ TEST_F(CopyPositionTest, AnItemWithoutATagIsWrittenAtTheCursor) {
   desk.SetCursorPos(140, 160);
   host.Advance(400);
   EXPECT_EQ(p.g.StoredStepping, 0);
-  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{140, 160}));
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(0).x, p.g.History.Record(0).y}),
+            (ScreenPoint{140, 160}));
 }
 
 TEST_F(CopyPositionTest, ABadTagStopsTheGlyphBeforeTheWriterIsBusy) {
@@ -78,7 +79,7 @@ TEST_F(CopyPositionTest, ABadTagStopsTheGlyphBeforeTheWriterIsBusy) {
   p.form1.Queue.SetCopyRef(0, "5x0");
   host.Advance(400);
   EXPECT_EQ(p.form1.WriterBusy, 0);
-  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
   EXPECT_TRUE(board.strokes.empty());
   EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
 }

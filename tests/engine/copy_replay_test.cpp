@@ -104,7 +104,7 @@ TEST_F(CopyReplayTest, ARightDragSelectsTheRecordsAndF4CopiesThemAtTheCursor) {
   EXPECT_EQ((std::vector<int>{p.g.CopyOffsetX, p.g.CopyOffsetY}), (std::vector<int>{200, 200}));
   EXPECT_EQ(p.form1.CopyFirst, 0);
   EXPECT_EQ(p.form1.CopyIndex, 0);
-  EXPECT_EQ(p.g.HistIndex, 4);
+  EXPECT_EQ(p.g.History.HistIndex(), 4);
 }
 
 TEST_F(CopyReplayTest, TheCopierMarksItsRangeForAVisiblePressedKeyDisplay) {
@@ -122,9 +122,7 @@ TEST_F(CopyReplayTest, TheCopierMarksItsRangeForAVisiblePressedKeyDisplay) {
     }
     q.form1.Queue.SetPosition(4);
     q.g.ActionRangeFirst = q.g.ActionRangeEnd = -9;
-    q.g.HistKey[3] = "49";
-    q.g.HistX[3] = 100;
-    q.g.HistY[3] = 200;
+    q.g.History.Store(3, {.key = "49", .x = 100, .y = 200});
     q.g.SelectedCount = c.selected;
     q.g.SelectedRecords[0] = q.g.SelectedRecords[1] = 3;
     if (c.display) q.form3.Show();
@@ -227,8 +225,7 @@ TEST_F(CopyReplayTest, ClearMemoryEmptiesQueueHistoryAndTagsAndReturnsToTheBoard
   StartWriting();
   Type({kA, kB}, 100);
   host.AdvanceTo(1000);
-  p.g.HistKey[1001] = "49";  // a record from a long lesson
-  p.g.HistX[1001] = 300;
+  p.g.History.Store(1001, {.key = "49", .x = 300});  // a record from a long lesson
   p.form1.Queue.SetCopyRef(1500, "500");
   p.form1.Queue.SetStoredRef(1, "510");
   p.g.SelectedCount = 2;
@@ -243,10 +240,10 @@ TEST_F(CopyReplayTest, ClearMemoryEmptiesQueueHistoryAndTagsAndReturnsToTheBoard
   EXPECT_EQ(desk.ForegroundWindow(), board.id);
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{800, 200}));
   EXPECT_TRUE(p.form1.Timer6.Enabled());
-  EXPECT_EQ(p.g.HistIndex, 0);
-  EXPECT_EQ(p.g.HistX[0], 0);
-  EXPECT_TRUE(TextEquals(p.g.HistKey[1], 0));
-  EXPECT_EQ(p.g.HistKey[1001], "49");  // beyond the cleared entries
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
+  EXPECT_EQ(p.g.History.Record(0).x, 0);
+  EXPECT_TRUE(TextEquals(p.g.History.Record(1).key, 0));
+  EXPECT_EQ(p.g.History.Record(1001).key, "49");  // beyond the cleared entries
   EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
   EXPECT_EQ(p.form1.Queue.List1().ListIndex(), -1);
   EXPECT_EQ(p.form1.Queue.QueueCount(), queued);
@@ -267,7 +264,7 @@ TEST_F(CopyReplayTest, ClearMemoryEmptiesQueueHistoryAndTagsAndReturnsToTheBoard
   Tap(vk::kBack, 2000);
   host.AdvanceTo(3000);
   EXPECT_EQ(ProgramKeys(), "");
-  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
   EXPECT_EQ(board.strokes.size(), 3u);
   EXPECT_EQ(QueueFrom(), (std::vector<std::string>{"8/0"}));
 }

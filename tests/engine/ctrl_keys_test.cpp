@@ -35,10 +35,10 @@ Outcome RunScript(const GlyphLibrary& lib, const std::function<void(Rig&)>& scri
   r.clock.AdvanceTo(until);
   Outcome out;
   out.queue = QueueOf(r.program);
-  for (int i = 0; i < r.program.g.HistIndex; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    out.history.push_back(r.program.g.HistKey[k] + "@" + std::to_string(r.program.g.HistX[k]) +
-                          "," + std::to_string(r.program.g.HistY[k]));
+  for (int i = 0; i < r.program.g.History.HistIndex(); ++i) {
+    const HistoryRecord& record = r.program.g.History.Record(i);
+    out.history.push_back(record.key + "@" + std::to_string(record.x) + "," +
+                          std::to_string(record.y));
   }
   out.strokes = StrokesOf(r.board);
   out.line_start = {static_cast<int>(r.program.form1.LineStartX),
@@ -112,9 +112,9 @@ TEST_F(CtrlKeysTest, BackAfterAHeldLeftCtrlRemovesEachDigitWithItsRecord) {
   QueueItem(r, 1100, "49");
   r.KeyUp(vk::kLControl, 2000);
   r.clock.AdvanceTo(3000);
-  ASSERT_EQ(r.program.g.HistIndex, 2);
-  ASSERT_EQ(r.program.g.HistKey[0], "50");
-  ASSERT_EQ(r.program.g.HistKey[1], "49");
+  ASSERT_EQ(r.program.g.History.HistIndex(), 2);
+  ASSERT_EQ(r.program.g.History.Record(0).key, "50");
+  ASSERT_EQ(r.program.g.History.Record(1).key, "49");
   const std::size_t strokes = r.board.strokes.size();
   struct Step {
     int records_left;
@@ -128,7 +128,7 @@ TEST_F(CtrlKeysTest, BackAfterAHeldLeftCtrlRemovesEachDigitWithItsRecord) {
     t += 1500;
     r.clock.AdvanceTo(t);
     EXPECT_EQ(KeysOf(r.desk), "K+162 K+90 K-90 K-162");
-    EXPECT_EQ(r.program.g.HistIndex, s.records_left);
+    EXPECT_EQ(r.program.g.History.HistIndex(), s.records_left);
     EXPECT_EQ(r.board.strokes.size(), s.strokes_left);
   }
 }
@@ -178,7 +178,7 @@ TEST_F(CtrlKeysTest, TheUsersCtrlZIsAnUndoHoweverShort) {
       TapKey(r, kA, 100);
       TapKey(r, g.key, 400);
       r.clock.AdvanceTo(2000);
-      ASSERT_EQ(r.program.g.HistIndex, 2);
+      ASSERT_EQ(r.program.g.History.HistIndex(), 2);
       r.desk.ClearLog();
       r.KeyDown(vk::kLControl, t.ctrl_down);
       r.KeyDown(vk::kZ, t.z_down);
@@ -187,14 +187,14 @@ TEST_F(CtrlKeysTest, TheUsersCtrlZIsAnUndoHoweverShort) {
       r.clock.AdvanceTo(6000);
       EXPECT_EQ(QueueOf(r.program, 2), (std::vector<std::string>{"1008/0"}));
       EXPECT_EQ(StrokesOf(r.board), PlayedStrokes(lib, {49}, {500, 400}));
-      EXPECT_EQ(r.program.g.HistIndex, 1);
+      EXPECT_EQ(r.program.g.History.HistIndex(), 1);
       EXPECT_EQ(KeysOf(r.desk), g.program_keys);
       // A z typed later is a z again, and is written.
       TapKey(r, vk::kZ, 6000);
       r.clock.AdvanceTo(7000);
       EXPECT_EQ(QueueOf(r.program, 3), (std::vector<std::string>{"90/0"}));
-      ASSERT_EQ(r.program.g.HistIndex, 2);
-      EXPECT_EQ(r.program.g.HistKey[1], "90");
+      ASSERT_EQ(r.program.g.History.HistIndex(), 2);
+      EXPECT_EQ(r.program.g.History.Record(1).key, "90");
     }
   }
 }
@@ -210,8 +210,8 @@ TEST_F(CtrlKeysTest, AZTypedRightAfterBackspaceIsWritten) {
   TapKey(r, vk::kZ, 1500);
   r.clock.AdvanceTo(3000);
   EXPECT_EQ(QueueOf(r.program), (std::vector<std::string>{"65/0", "8/0", "90/0"}));
-  ASSERT_EQ(r.program.g.HistIndex, 1);
-  EXPECT_EQ(r.program.g.HistKey[0], "90");
+  ASSERT_EQ(r.program.g.History.HistIndex(), 1);
+  EXPECT_EQ(r.program.g.History.Record(0).key, "90");
   EXPECT_FALSE(r.board.strokes.empty());
 }
 
@@ -220,11 +220,11 @@ TEST_F(CtrlKeysTest, TheProgramsOwnCtrlZIsNeverTakenForTheUsersKeys) {
   StartWriting();
   Type({kX, kA}, 100, 400);
   host.AdvanceTo(2000);
-  ASSERT_EQ(p.g.HistIndex, 2);
+  ASSERT_EQ(p.g.History.HistIndex(), 2);
   Tap(kBackspace, 2000);
   Tap(kBackspace, 3500);
   host.AdvanceTo(5000);
-  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
   EXPECT_EQ(board.strokes.size(), 0u);
   EXPECT_EQ(QueueFrom(2), (std::vector<std::string>{"8/0", "8/0"}));
   EXPECT_EQ(p.form1.CtrlHeld, 0);

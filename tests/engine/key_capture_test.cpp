@@ -276,7 +276,7 @@ TEST_F(KeyCaptureTest, AHeldArrowStepsTwoPixelsThenTenAfterSevenAcceleratorTicks
   EXPECT_EQ(p.form1.ArrowStep, 5);
   EXPECT_EQ(p.form1.ArrowRepeat, 0);
   EXPECT_EQ(p.form1.Queue.List1().ListCount(), 0);
-  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
 }
 
 TEST_F(KeyCaptureTest, BackspaceTakesSymbolsOffTheBoardAndTheHistory) {
@@ -284,7 +284,7 @@ TEST_F(KeyCaptureTest, BackspaceTakesSymbolsOffTheBoardAndTheHistory) {
   Type({kX, kA, vk::kSpace}, 100, 400);
   host.AdvanceTo(2000);
   ASSERT_EQ(board.strokes.size(), 3u);  // x in two strokes, a in one
-  ASSERT_EQ(p.g.HistIndex, 3);
+  ASSERT_EQ(p.g.History.HistIndex(), 3);
   const ScreenPoint after_a = PlayGlyph(lib.At(49), PlayGlyph(lib.At(43), {500, 400}).end).end;
   ASSERT_EQ(desk.Cursor(), (ScreenPoint{after_a.x + 20, after_a.y}));
   struct Step {
@@ -309,7 +309,7 @@ TEST_F(KeyCaptureTest, BackspaceTakesSymbolsOffTheBoardAndTheHistory) {
     host.AdvanceTo(t);
     EXPECT_EQ(ProgramKeys(), s.keys);
     EXPECT_EQ(board.strokes.size(), s.strokes_left);
-    EXPECT_EQ(p.g.HistIndex, s.records_left);
+    EXPECT_EQ(p.g.History.HistIndex(), s.records_left);
     EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), s.pen);
     EXPECT_EQ(desk.Cursor(), s.pen);
   }
@@ -340,7 +340,7 @@ TEST_F(KeyCaptureTest, TheUsersCtrlZBecomesItem1008AndIsNeverDrawn) {
     r.At(100, [&] { r.desk.UserTap(kA); });
     r.At(400, [&, c] { r.desk.UserTap(c.last_key); });
     r.clock.AdvanceTo(2000);
-    ASSERT_EQ(r.program.g.HistIndex, 2);
+    ASSERT_EQ(r.program.g.History.HistIndex(), 2);
     r.desk.ClearLog();
     r.KeyDown(vk::kLControl, 2000);
     r.KeyDown(vk::kZ, 2080);
@@ -349,7 +349,7 @@ TEST_F(KeyCaptureTest, TheUsersCtrlZBecomesItem1008AndIsNeverDrawn) {
     r.clock.AdvanceTo(6000);
     EXPECT_EQ(QueueOf(r.program, 2), c.queue_tail);
     EXPECT_EQ(StrokesOf(r.board), Expected({49}, {500, 400}));
-    EXPECT_EQ(r.program.g.HistIndex, 1);
+    EXPECT_EQ(r.program.g.History.HistIndex(), 1);
     EXPECT_EQ(KeysOf(r.desk), c.program_keys);
   }
 }
@@ -381,14 +381,14 @@ TEST_F(KeyCaptureTest, TheBoardClickersHotKeysAreNotTakenForTheUsersKeys) {
 
 TEST_F(KeyCaptureTest, AFullMemoryIsToldOnTheMainWindowUntilClearMemoryFreesIt) {
   StartWriting();
-  p.g.HistIndex = kHistoryLast;  // one entry left
+  p.g.History.SetHistIndex(kHistoryLast);  // one entry left
   EXPECT_FALSE(p.form1.LabelMemoryFull.Visible);
   Type({kA, kB, 13}, 100);
   host.AdvanceTo(3000);
   // The a takes the last entry; the b and the new line are taken from the queue and not carried
   // out, and the main window says why.
   EXPECT_EQ(BoardStrokes(), Expected({49}, {500, 400}));
-  EXPECT_EQ(p.g.HistIndex, kHistoryLast + 1);
+  EXPECT_EQ(p.g.History.HistIndex(), kHistoryLast + 1);
   EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 2);
   EXPECT_TRUE(p.form1.LabelMemoryFull.Visible);
   EXPECT_EQ(p.form1.LabelMemoryFull.Caption, "The memory is full. \"Clear memory\" frees it.");
@@ -397,8 +397,8 @@ TEST_F(KeyCaptureTest, AFullMemoryIsToldOnTheMainWindowUntilClearMemoryFreesIt) 
   EXPECT_FALSE(p.form1.LabelMemoryFull.Visible);
   Type({kB}, 3500);
   host.AdvanceTo(5000);
-  EXPECT_EQ(p.g.HistIndex, 1);
-  EXPECT_EQ(p.g.HistKey[0], "66");
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
+  EXPECT_EQ(p.g.History.Record(0).key, "66");
   EXPECT_FALSE(p.form1.LabelMemoryFull.Visible);
 }
 

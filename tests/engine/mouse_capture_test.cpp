@@ -41,9 +41,9 @@ TEST_F(MouseCaptureTest, ADoubleClickSetsThePenAndTheLineStartAndQueuesTheAlphab
     EXPECT_EQ((ScreenPoint{q.g.CurX, q.g.CurY}), (ScreenPoint{800, 300}));
     r.clock.AdvanceTo(2000);
     EXPECT_EQ(q.form1.AlphabetMode, c.alphabet);
-    EXPECT_EQ(q.g.HistIndex, 2);
-    EXPECT_EQ(q.g.HistX[0], 800);
-    EXPECT_EQ(q.g.HistY[0], 300);
+    EXPECT_EQ(q.g.History.HistIndex(), 2);
+    EXPECT_EQ(q.g.History.Record(0).x, 800);
+    EXPECT_EQ(q.g.History.Record(0).y, 300);
   }
 }
 
@@ -114,12 +114,12 @@ TEST_F(MouseCaptureTest, AHandStrokeLongerThanTenPixelsEntersTheHistoryAtItsRele
     t += 1000;  // apart, so that no two clicks make a double click
     host.AdvanceTo(t);
     if (c.recorded) ++records;
-    ASSERT_EQ(p.g.HistIndex, records);
+    ASSERT_EQ(p.g.History.HistIndex(), records);
     EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), to);  // the pen follows the user's clicks
     if (!c.recorded) continue;
-    const auto last = static_cast<std::size_t>(records - 1);
-    EXPECT_EQ(p.g.HistKey[last], "1");
-    EXPECT_EQ((ScreenPoint{p.g.HistX[last], p.g.HistY[last]}), to);
+    const int last = records - 1;
+    EXPECT_EQ(p.g.History.Record(last).key, "1");
+    EXPECT_EQ((ScreenPoint{p.g.History.Record(last).x, p.g.History.Record(last).y}), to);
   }
 }
 
@@ -132,10 +132,10 @@ TEST_F(MouseCaptureTest, BackTakesOneHandStrokeOffTheBoardWhateverItsEntryHeldBe
   Type({kEscape, kX}, 100, 300);
   Tap(vk::kBack, 1200);
   host.AdvanceTo(2700);
-  ASSERT_EQ(p.g.HistIndex, 0);
+  ASSERT_EQ(p.g.History.HistIndex(), 0);
   ASSERT_EQ(board.strokes.size(), 0u);
-  ASSERT_EQ(p.g.HistTwoStrokes[1], 1);
-  ASSERT_EQ(p.g.HistMode[1], 1);
+  ASSERT_EQ(p.g.History.Record(1).two_strokes, 1);
+  ASSERT_EQ(p.g.History.Record(1).mode, 1);
   // Two strokes drawn by hand land in those entries.
   for (std::int64_t at : {3000, 4000}) {
     const int y = at == 3000 ? 500 : 600;
@@ -145,18 +145,18 @@ TEST_F(MouseCaptureTest, BackTakesOneHandStrokeOffTheBoardWhateverItsEntryHeldBe
     host.At(at + 130, [&, y] { desk.UserLeftUp(); });
   }
   host.AdvanceTo(5000);
-  ASSERT_EQ(p.g.HistIndex, 2);
+  ASSERT_EQ(p.g.History.HistIndex(), 2);
   ASSERT_EQ(board.strokes.size(), 2u);
-  EXPECT_EQ(p.g.HistCase[1], "0");
-  EXPECT_EQ(p.g.HistMode[1], 0);
-  EXPECT_EQ(p.g.HistTwoStrokes[1], 0);
+  EXPECT_EQ(p.g.History.Record(1).case_flag, "0");
+  EXPECT_EQ(p.g.History.Record(1).mode, 0);
+  EXPECT_EQ(p.g.History.Record(1).two_strokes, 0);
   desk.ClearLog();
   Tap(vk::kBack, 5000);
   host.AdvanceTo(6500);
   EXPECT_EQ(ProgramKeys(), "K+162 K+90 K-90 K-162");
   ASSERT_EQ(board.strokes.size(), 1u);
   EXPECT_EQ(board.strokes[0].points.front(), (ScreenPoint{600, 500}));
-  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
   EXPECT_EQ(p.form1.ExponentMode, 0);
   EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{640, 600}));
 }
@@ -210,12 +210,13 @@ TEST_F(MouseCaptureTest, APressCarriedOverTheMainWindowIsTakenWhenTheCursorLeave
   MoveTo(2850, -600, 1100);  // over the main window
   host.At(1200, [&] { desk.UserLeftUp(); });
   host.AdvanceTo(1500);
-  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
   EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (ScreenPoint{2700, -600}));
   MoveTo(2760, -600, 1600);  // out again: the release is taken there
   host.AdvanceTo(1800);
-  EXPECT_EQ(p.g.HistIndex, 1);
-  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{2760, -600}));
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(0).x, p.g.History.Record(0).y}),
+            (ScreenPoint{2760, -600}));
 }
 
 }  // namespace

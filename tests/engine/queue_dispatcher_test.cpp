@@ -59,7 +59,7 @@ TEST_F(QueueDispatcherTest, ItemsThatDoNotOccupyTheWriterFollowEvery20Millisecon
 TEST_F(QueueDispatcherTest, ADroppedGlyphTakesTheFlagsSetForItAlong) {
   // The history is full: a fraction bar is dropped. The plus sign written once there is room
   // again is two strokes, as its record says.
-  p.g.HistIndex = kHistorySize;
+  p.g.History.SetHistIndex(kHistorySize);
   p.form1.OneStrokeBar = 1;
   p.form1.RootPending = 1;
   Queue("7");
@@ -67,11 +67,11 @@ TEST_F(QueueDispatcherTest, ADroppedGlyphTakesTheFlagsSetForItAlong) {
   EXPECT_EQ(p.form1.OneStrokeBar, 0);
   EXPECT_EQ(p.form1.RootPending, 0);
   EXPECT_EQ(p.form1.WriterBusy, 0);
-  p.g.HistIndex = 0;
+  p.g.History.SetHistIndex(0);
   Queue("1");
   host.Advance(500);
   EXPECT_EQ(board.strokes.size(), 2u);
-  EXPECT_EQ(p.g.HistTwoStrokes[0], 1);
+  EXPECT_EQ(p.g.History.Record(0).two_strokes, 1);
   // A cursor the pen cannot hold drops the glyph the same way, and writing goes on.
   SimDesktop wide(host, ScreenRect{0, 0, 40000, 1000});
   Program q(wide.PlatformWith(host), lib);
@@ -143,7 +143,7 @@ TEST_F(QueueDispatcherTest, FeedsThePressedKeyDisplayOnlyWhenItIsOpenAndVisible)
 }
 
 TEST_F(QueueDispatcherTest, AFullHistoryDropsTheGlyphAndWritingGoesOn) {
-  p.g.HistIndex = kHistorySize;
+  p.g.History.SetHistIndex(kHistorySize);
   desk.SetCursorPos(100, 200);
   Queue("13");
   Queue("1");
@@ -155,10 +155,10 @@ TEST_F(QueueDispatcherTest, AFullHistoryDropsTheGlyphAndWritingGoesOn) {
   EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 1);
   EXPECT_EQ(Moves(), "");
   // With room again the next item is written as usual.
-  p.g.HistIndex = 3;
+  p.g.History.SetHistIndex(3);
   Queue("13");
   host.Advance(400);
-  EXPECT_EQ(p.g.HistIndex, 4);
+  EXPECT_EQ(p.g.History.HistIndex(), 4);
   EXPECT_EQ(board.strokes.size(), 1u);
 }
 

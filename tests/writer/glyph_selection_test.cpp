@@ -271,7 +271,7 @@ class GlyphSelectionTest : public ::testing::Test {
     p.form1.ExponentMode = s.size == Size::Exponent ? 1 : 0;
     p.form1.IndexMode = s.size == Size::Index ? 1 : 0;
     p.form1.AlphabetMode = s.latin ? 1 : 0;
-    p.g.HistIndex = 0;
+    p.g.History.SetHistIndex(0);
     p.LoadedTable = 0;
     p.g.GlyphX.fill(99);
     if (s.ctrl != desk.IsDown(vk::kLControl)) {

@@ -15,7 +15,9 @@ class PenCommandsTest : public EngineTest {
   }
   ScreenPoint Pen() const { return {p.g.CurX, p.g.CurY}; }
   std::vector<std::string> RecordedKeys() const {
-    return {p.g.HistKey.begin(), p.g.HistKey.begin() + p.g.HistIndex};
+    std::vector<std::string> keys;
+    for (int i = 0; i < p.g.History.HistIndex(); ++i) keys.push_back(p.g.History.Record(i).key);
+    return keys;
   }
 };
 
@@ -24,17 +26,17 @@ TEST_F(PenCommandsTest, ExponentToggleTwiceTakesItselfBack) {
   host.Advance(40);
   EXPECT_EQ(p.form1.ExponentMode, 1);
   EXPECT_EQ(Pen(), (ScreenPoint{500, 387}));
-  EXPECT_EQ(p.g.HistIndex, 1);
-  EXPECT_EQ(p.g.HistPrevY[0], 400);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
+  EXPECT_EQ(p.g.History.Record(0).prev_y, 400);
   Queue("27");
   host.Advance(40);
   EXPECT_EQ(p.form1.ExponentMode, 0);
   EXPECT_EQ(Pen(), (ScreenPoint{500, 400}));
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{500, 400}));
-  EXPECT_EQ(p.g.HistIndex, 0);
-  EXPECT_EQ(p.g.HistX[0], 0);
-  EXPECT_EQ(p.g.HistY[0], 0);
-  EXPECT_EQ(p.g.HistKey[0], "27");
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
+  EXPECT_EQ(p.g.History.Record(0).x, 0);
+  EXPECT_EQ(p.g.History.Record(0).y, 0);
+  EXPECT_EQ(p.g.History.Record(0).key, "27");
 }
 
 TEST_F(PenCommandsTest, SwitchingBetweenExponentAndIndexLeavesThePenFiveAboveTheLine) {
@@ -65,8 +67,7 @@ TEST_F(PenCommandsTest, SwitchingBetweenExponentAndIndexLeavesThePenFiveAboveThe
 }
 
 TEST_F(PenCommandsTest, AlphabetSwitchPaintsTheWindowAndRecordsWithoutAPreviousPen) {
-  p.g.HistPrevX[0] = 77;
-  p.g.HistPrevY[0] = 88;
+  p.g.History.Store(0, {.prev_x = 77, .prev_y = 88});
   Queue("6000");
   host.Advance(40);
   EXPECT_EQ(p.form1.AlphabetMode, 0);
@@ -74,11 +75,12 @@ TEST_F(PenCommandsTest, AlphabetSwitchPaintsTheWindowAndRecordsWithoutAPreviousP
   EXPECT_EQ(p.form1.Frame2.BackColor, Rgb(0, 0, 255));
   EXPECT_TRUE(p.form1.Command60.Visible);
   EXPECT_FALSE(p.form1.Command61.Visible);
-  ASSERT_EQ(p.g.HistIndex, 1);
-  EXPECT_EQ(p.g.HistKey[0], "6000");
-  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{500, 400}));
-  EXPECT_EQ(p.g.HistPrevX[0], 77);
-  EXPECT_EQ(p.g.HistPrevY[0], 88);
+  ASSERT_EQ(p.g.History.HistIndex(), 1);
+  EXPECT_EQ(p.g.History.Record(0).key, "6000");
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(0).x, p.g.History.Record(0).y}),
+            (ScreenPoint{500, 400}));
+  EXPECT_EQ(p.g.History.Record(0).prev_x, 77);
+  EXPECT_EQ(p.g.History.Record(0).prev_y, 88);
   EXPECT_EQ(p.form1.WriterBusy, 0);
   Queue("5000");
   host.Advance(40);
@@ -97,19 +99,19 @@ TEST_F(PenCommandsTest, NewLineAndHomeHoldTheQueueFor300Milliseconds) {
   host.AdvanceTo(20);
   EXPECT_EQ(Pen(), (ScreenPoint{300, 451}));
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{300, 451}));
-  EXPECT_EQ(p.g.HistPrevX[0], 500);
-  EXPECT_EQ(p.g.HistPrevY[0], 400);
+  EXPECT_EQ(p.g.History.Record(0).prev_x, 500);
+  EXPECT_EQ(p.g.History.Record(0).prev_y, 400);
   EXPECT_EQ(p.form1.WriterBusy, 1);
   EXPECT_EQ(p.form3.Left(), 300 * 15);
   EXPECT_EQ(p.form3.Top(), 451 * 15 + 800);
   Queue("36");
   host.AdvanceTo(319);
   EXPECT_EQ(p.form1.WriterBusy, 1);
-  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
   host.AdvanceTo(340);
   EXPECT_EQ(Pen(), (ScreenPoint{150, 250}));
-  EXPECT_EQ(p.g.HistPrevX[1], 300);
-  EXPECT_EQ(p.g.HistIndex, 2);
+  EXPECT_EQ(p.g.History.Record(1).prev_x, 300);
+  EXPECT_EQ(p.g.History.HistIndex(), 2);
   host.Advance(400);
   EXPECT_EQ(p.form1.WriterBusy, 0);
   EXPECT_EQ(p.form1.LastEndX, 150);
@@ -145,10 +147,12 @@ TEST_F(PenCommandsTest, FractionBarNumeratorAndDenominator) {
     Queue(c.code);
     host.Advance(40);
     EXPECT_EQ(Pen(), c.pen) << c.code;
-    EXPECT_EQ(p.g.HistKey[static_cast<std::size_t>(p.g.HistIndex - 1)], c.code);
+    EXPECT_EQ(p.g.History.Record(p.g.History.HistIndex() - 1).key, c.code);
   }
   // Right after a root sign the denominator stands closer.
-  p.g.HistKey[static_cast<std::size_t>(p.g.HistIndex - 1)] = "1006";
+  HistoryRecord root = p.g.History.Record(p.g.History.HistIndex() - 1);
+  root.key = "1006";
+  p.g.History.Store(p.g.History.HistIndex() - 1, root);
   Queue("46");
   host.Advance(40);
   EXPECT_EQ(Pen(), (ScreenPoint{502, 430}));
@@ -162,7 +166,7 @@ TEST_F(PenCommandsTest, FractionBarNumeratorAndDenominator) {
 }
 
 TEST_F(PenCommandsTest, NumeratorDenominatorAndSpaceKeepToTheirConditions) {
-  const int index = p.g.HistIndex;
+  const int index = p.g.History.HistIndex();
   // Insert and Delete only in normal size with Ctrl up.
   p.form1.ExponentMode = 1;
   Queue("45");
@@ -177,7 +181,7 @@ TEST_F(PenCommandsTest, NumeratorDenominatorAndSpaceKeepToTheirConditions) {
   p.form4.Show();
   Queue("32");
   host.Advance(100);
-  EXPECT_EQ(p.g.HistIndex, index);
+  EXPECT_EQ(p.g.History.HistIndex(), index);
   EXPECT_EQ(Pen(), (ScreenPoint{500, 400}));
   p.form4.Hide();
   // Space in exponent position moves the pen and keeps the position for the next glyph.
@@ -207,16 +211,15 @@ TEST_F(PenCommandsTest, PercentAndDivisionSignsAreFinishedBeforeItemsQueuedMeanw
   p.form1.IndexMode = 1;
   host.Advance(3000);
   EXPECT_EQ(RecordedKeys().back(), "49");
-  EXPECT_EQ(p.g.HistKey[4], "1049");
-  EXPECT_EQ(p.g.HistKey[5], "1053");
-  EXPECT_EQ(p.g.HistMode[4], 2);
-  EXPECT_EQ(p.g.HistMode[5], 0);
+  EXPECT_EQ(p.g.History.Record(4).key, "1049");
+  EXPECT_EQ(p.g.History.Record(5).key, "1053");
+  EXPECT_EQ(p.g.History.Record(4).mode, 2);
+  EXPECT_EQ(p.g.History.Record(5).mode, 0);
   EXPECT_EQ(p.form1.Queue.QueueCount(), p.form1.Queue.List1().ListCount());
 }
 
 TEST_F(PenCommandsTest, AnInsertedItemMovesTheCopyTagsOfTheItemsBehindIt) {
-  p.g.HistX[3] = 700;
-  p.g.HistY[3] = 300;
+  p.g.History.Store(3, {.x = 700, .y = 300});
   Queue("1049");
   Queue("49");
   p.form1.Queue.SetCopyRef(1, MakeRecordRef(3, "0"));  // the 1 is a copy of record 3
@@ -224,16 +227,17 @@ TEST_F(PenCommandsTest, AnInsertedItemMovesTheCopyTagsOfTheItemsBehindIt) {
   ASSERT_EQ(p.form1.Queue.List1().List(1), "111");
   EXPECT_EQ(TagAt(p.form1.Queue.CopyRef(), 1), "");
   EXPECT_EQ(TagAt(p.form1.Queue.CopyRef(), 2), "530");
-  EXPECT_EQ((ScreenPoint{p.g.HistX[2], p.g.HistY[2]}), (ScreenPoint{700, 300}));
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(2).x, p.g.History.Record(2).y}),
+            (ScreenPoint{700, 300}));
 }
 
 TEST_F(PenCommandsTest, ALoweredItemAndEverythingAfterItIsSevenPixelsLower) {
   Queue("`49");
   Queue("50");
   host.Advance(1000);
-  EXPECT_EQ(p.g.HistKey[0], "49");
-  EXPECT_EQ(p.g.HistY[0], 407);
-  EXPECT_EQ(p.g.HistY[1], 407);
+  EXPECT_EQ(p.g.History.Record(0).key, "49");
+  EXPECT_EQ(p.g.History.Record(0).y, 407);
+  EXPECT_EQ(p.g.History.Record(1).y, 407);
 }
 
 TEST_F(PenCommandsTest, TheZOfACtrlZIsNotALetter) {
@@ -244,11 +248,12 @@ TEST_F(PenCommandsTest, TheZOfACtrlZIsNotALetter) {
   } cases[] = {{"8", true}, {"1008", true}, {"17", false}, {"65", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    p.g.HistIndex = 0;
+    p.g.History.SetHistIndex(0);
     Queue(c.before);
     Queue("90");
     host.Advance(1000);
-    const bool drew_z = p.g.HistIndex > 0 && p.g.HistKey[static_cast<std::size_t>(p.g.HistIndex - 1)] == "90";
+    const bool drew_z =
+        p.g.History.HistIndex() > 0 && p.g.History.Record(p.g.History.HistIndex() - 1).key == "90";
     EXPECT_EQ(drew_z, c.drawn);
   }
 }
@@ -260,15 +265,15 @@ TEST_F(PenCommandsTest, FKeysWriteTheirAssignmentsAndTheRecordKeepsTheirCase) {
   p.form1.F9Case = "1";
   Queue("119");  // F8 holds F9, which holds a capital A
   host.Advance(1000);
-  ASSERT_EQ(p.g.HistIndex, 1);
+  ASSERT_EQ(p.g.History.HistIndex(), 1);
   EXPECT_EQ(p.LoadedTable, 50);
-  EXPECT_EQ(p.g.HistKey[0], "65");
-  EXPECT_EQ(p.g.HistCase[0], "1");
+  EXPECT_EQ(p.g.History.Record(0).key, "65");
+  EXPECT_EQ(p.g.History.Record(0).case_flag, "1");
   // F9 holding F8 is not replaced again; F8 holding the percent sign writes both halves.
   p.form1.F9Key = "119";
   Queue("120");
   host.Advance(200);
-  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
   p.form1.F8Key = "53";
   p.form1.F8Case = "1";
   Queue("119");
@@ -277,7 +282,7 @@ TEST_F(PenCommandsTest, FKeysWriteTheirAssignmentsAndTheRecordKeepsTheirCase) {
 }
 
 TEST_F(PenCommandsTest, AFullHistoryStopsPenCommandsButNotTheAlphabetSwitch) {
-  p.g.HistIndex = kHistorySize;
+  p.g.History.SetHistIndex(kHistorySize);
   Queue("13");
   Queue("32");
   Queue("27");
@@ -288,7 +293,7 @@ TEST_F(PenCommandsTest, AFullHistoryStopsPenCommandsButNotTheAlphabetSwitch) {
   EXPECT_EQ(p.form1.ExponentMode, 0);
   EXPECT_EQ(p.form1.AlphabetMode, 0);
   EXPECT_EQ(p.form1.BackColor(), Rgb(0, 0, 255));
-  EXPECT_EQ(p.g.HistIndex, kHistorySize);
+  EXPECT_EQ(p.g.History.HistIndex(), kHistorySize);
 }
 
 TEST_F(PenCommandsTest, TogglingBackWithAnEmptyHistoryClearsTheModeAndLeavesTheCursor) {
@@ -328,7 +333,7 @@ TEST_F(PenCommandsTest, BigOperatorLimitsArePlacedAroundTheAnchor) {
   EXPECT_EQ(p.g.BigOperatorKind, 2);
   EXPECT_EQ(p.g.BigOperatorStage, 2);
   EXPECT_TRUE(p.form1.Timer17.Enabled());
-  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
 }
 
 TEST_F(PenCommandsTest, ReplayStepQueuesTheNextRecordedEntryAtItsPlace) {
@@ -343,13 +348,14 @@ TEST_F(PenCommandsTest, ReplayStepQueuesTheNextRecordedEntryAtItsPlace) {
   EXPECT_EQ(p.form1.Queue.List2().List(1), "");
   // An entry without a case still names its entry in its tag.
   EXPECT_EQ(TagAt(p.form1.Queue.StoredRef(), 1), "500");
-  ASSERT_EQ(p.g.HistIndex, 1);
-  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{640, 330}));
+  ASSERT_EQ(p.g.History.HistIndex(), 1);
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(0).x, p.g.History.Record(0).y}),
+            (ScreenPoint{640, 330}));
   // Past the end of the recording F2 queues an empty item, which draws nothing.
   Queue("113");
   host.Advance(1000);
   EXPECT_EQ(p.form1.Queue.List1().List(3), "");
-  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
 }
 
 TEST_F(PenCommandsTest, AFailureInsideTheWriterKeepsWhatWasDoneBeforeIt) {
@@ -361,7 +367,7 @@ TEST_F(PenCommandsTest, AFailureInsideTheWriterKeepsWhatWasDoneBeforeIt) {
   EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 0);
   EXPECT_EQ(p.form1.WriterBusy, 0);
   host.Advance(1000);
-  EXPECT_EQ(p.g.HistKey[0], "49");  // the next item is written as usual
+  EXPECT_EQ(p.g.History.Record(0).key, "49");  // the next item is written as usual
 }
 
 // The items that may be written while the board is not in front are exactly those whose writing
@@ -404,8 +410,8 @@ TEST_F(PenCommandsTest, AnItemSendsNothingExactlyWhenItsWritingLeavesTheDesktopA
               f.ExponentMode = level == 1 ? 1 : 0;
               f.IndexMode = level == 2 ? 1 : 0;
               f.WriterBusy = 0;
-              p.g.HistIndex = history ? 1 : 0;
-              p.g.HistKey[0] = "65";
+              p.g.History.SetHistIndex(history ? 1 : 0);
+              p.g.History.Store(0, {.key = "65"});
               p.g.CurX = 500;
               p.g.CurY = 400;
               desk.SetCursorPos(500, 400);

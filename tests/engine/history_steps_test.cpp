@@ -5,7 +5,7 @@
 namespace zembrin {
 namespace {
 
-class SymbolHistoryTest : public EngineTest {
+class HistoryStepsTest : public EngineTest {
  protected:
   struct Rec {
     const char* key;
@@ -18,21 +18,21 @@ class SymbolHistoryTest : public EngineTest {
   // must leave alone.
   void Put(std::initializer_list<Rec> records) {
     for (const Rec& r : records) {
-      const auto i = static_cast<std::size_t>(p.g.HistIndex);
-      p.g.HistKey[i] = r.key;
-      p.g.HistCase[i] = r.case_flag;
-      p.g.HistMode[i] = r.mode;
-      p.g.HistX[i] = static_cast<std::int16_t>(r.x);
-      p.g.HistY[i] = static_cast<std::int16_t>(r.y);
-      p.g.HistTwoStrokes[i] = 1;
-      p.g.HistPrevX[i] = 77;
-      p.g.HistPrevY[i] = 88;
-      p.g.HistIndex += 1;
+      const int i = p.g.History.HistIndex();
+      p.g.History.Store(i, {.key = r.key,
+                            .case_flag = r.case_flag,
+                            .x = static_cast<std::int16_t>(r.x),
+                            .y = static_cast<std::int16_t>(r.y),
+                            .mode = r.mode,
+                            .two_strokes = 1,
+                            .prev_x = 77,
+                            .prev_y = 88});
+      p.g.History.SetHistIndex(i + 1);
     }
   }
 };
 
-TEST_F(SymbolHistoryTest, PushRecordsTheItemBeingWritten) {
+TEST_F(HistoryStepsTest, PushRecordsTheItemBeingWritten) {
   Queue("54", "1");
   p.form1.Queue.SetPosition(0);
   p.form1.CurKey = "27";  // Shift+6 is written as the exponent toggle
@@ -42,32 +42,32 @@ TEST_F(SymbolHistoryTest, PushRecordsTheItemBeingWritten) {
   p.form1.IndexMode = 1;
   p.g.GlyphX[1] = -2;  // the working glyph carries the two-stroke mark
   p.history.UvelichiMasivKordinati();
-  EXPECT_EQ(p.g.HistIndex, 1);
-  EXPECT_EQ(p.g.HistKey[0], "27");
-  EXPECT_EQ(p.g.HistCase[0], "1");
-  EXPECT_EQ(p.g.HistX[0], 120);
-  EXPECT_EQ(p.g.HistY[0], -40);
-  EXPECT_EQ(p.g.HistMode[0], 2);  // both levels set: index
-  EXPECT_EQ(p.g.HistTwoStrokes[0], 1);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
+  EXPECT_EQ(p.g.History.Record(0).key, "27");
+  EXPECT_EQ(p.g.History.Record(0).case_flag, "1");
+  EXPECT_EQ(p.g.History.Record(0).x, 120);
+  EXPECT_EQ(p.g.History.Record(0).y, -40);
+  EXPECT_EQ(p.g.History.Record(0).mode, 2);  // both levels set: index
+  EXPECT_EQ(p.g.History.Record(0).two_strokes, 1);
   p.form1.IndexMode = 0;
   p.g.GlyphX[1] = 0;
   p.history.UvelichiMasivKordinati();
-  EXPECT_EQ(p.g.HistMode[1], 1);
-  EXPECT_EQ(p.g.HistTwoStrokes[1], 0);
+  EXPECT_EQ(p.g.History.Record(1).mode, 1);
+  EXPECT_EQ(p.g.History.Record(1).two_strokes, 0);
 }
 
-TEST_F(SymbolHistoryTest, PushFailsOnlyWhenAllEntriesAreTaken) {
-  p.g.HistIndex = kHistoryLast;
+TEST_F(HistoryStepsTest, PushFailsOnlyWhenAllEntriesAreTaken) {
+  p.g.History.SetHistIndex(kHistoryLast);
   p.form1.CurKey = "65";
   p.history.UvelichiMasivKordinati();
-  EXPECT_EQ(p.g.HistIndex, kHistoryLast + 1);
-  EXPECT_EQ(p.g.HistKey[kHistoryLast], "65");
+  EXPECT_EQ(p.g.History.HistIndex(), kHistoryLast + 1);
+  EXPECT_EQ(p.g.History.Record(kHistoryLast).key, "65");
   p.form1.CurKey = "66";
   EXPECT_THROW(p.history.UvelichiMasivKordinati(), TickFailure);
-  EXPECT_EQ(p.g.HistIndex, kHistoryLast + 1);
+  EXPECT_EQ(p.g.History.HistIndex(), kHistoryLast + 1);
 }
 
-TEST_F(SymbolHistoryTest, PopRemovesTheLastRecordWithThoseThatBelongToIt) {
+TEST_F(HistoryStepsTest, PopRemovesTheLastRecordWithThoseThatBelongToIt) {
   struct Case {
     const char* name;
     int alphabet;
@@ -104,77 +104,79 @@ TEST_F(SymbolHistoryTest, PopRemovesTheLastRecordWithThoseThatBelongToIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    p.g.HistIndex = 0;
+    p.g.History.SetHistIndex(0);
     p.form1.ExponentMode = 0;
     p.form1.IndexMode = 0;
     p.form1.AlphabetMode = c.alphabet;
     for (const Rec& r : c.records) Put({r});
-    const int before = p.g.HistIndex;
+    const int before = p.g.History.HistIndex();
     desk.ClearLog();
     p.history.NamaliMasivKordinati();
-    EXPECT_EQ(p.g.HistIndex, c.index_after);
+    EXPECT_EQ(p.g.History.HistIndex(), c.index_after);
     EXPECT_EQ(p.form1.ExponentMode, c.exponent_after);
     EXPECT_EQ(p.form1.IndexMode, c.index_mode_after);
     EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), c.pen_after);
     EXPECT_EQ(desk.Cursor(), c.pen_after);
     EXPECT_EQ(p.g.BackWasMove, 0);
     // The last record is cleared but for its level, strokes and previous pen.
-    const auto last = static_cast<std::size_t>(before - 1);
-    EXPECT_TRUE(TextEquals(p.g.HistKey[last], 0));
-    EXPECT_EQ(p.g.HistX[last], 0);
-    EXPECT_EQ(p.g.HistY[last], 0);
-    EXPECT_EQ(p.g.HistMode[last], c.records.back().mode);
-    EXPECT_EQ(p.g.HistTwoStrokes[last], 1);
-    EXPECT_EQ(p.g.HistPrevX[last], 77);
+    const int last = before - 1;
+    EXPECT_TRUE(TextEquals(p.g.History.Record(last).key, 0));
+    EXPECT_EQ(p.g.History.Record(last).x, 0);
+    EXPECT_EQ(p.g.History.Record(last).y, 0);
+    EXPECT_EQ(p.g.History.Record(last).mode, c.records.back().mode);
+    EXPECT_EQ(p.g.History.Record(last).two_strokes, 1);
+    EXPECT_EQ(p.g.History.Record(last).prev_x, 77);
   }
 }
 
-TEST_F(SymbolHistoryTest, PopLeavesADroppedMoveRecordReadable) {
+TEST_F(HistoryStepsTest, PopLeavesADroppedMoveRecordReadable) {
   Put({{"45", "0", 0, 50, 280}, {"13", "0", 0, 50, 280}});
   p.history.NamaliMasivKordinati();
-  EXPECT_EQ(p.g.HistIndex, 0);
-  EXPECT_EQ(p.g.HistKey[0], "45");
-  EXPECT_EQ(p.g.HistX[0], 50);
-  EXPECT_EQ(p.g.HistY[0], 280);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
+  EXPECT_EQ(p.g.History.Record(0).key, "45");
+  EXPECT_EQ(p.g.History.Record(0).x, 50);
+  EXPECT_EQ(p.g.History.Record(0).y, 280);
 }
 
-TEST_F(SymbolHistoryTest, PopAfterABackOverAMoveOnlyLowersTheCount) {
+TEST_F(HistoryStepsTest, PopAfterABackOverAMoveOnlyLowersTheCount) {
   Put({{"13", "0", 0, 50, 280}, {"32", "0", 0, 70, 280}});
   p.g.CurX = 60;
   p.g.CurY = 280;
   p.g.BackWasMove = 1;
   desk.ClearLog();
   p.history.NamaliMasivKordinati();
-  EXPECT_EQ(p.g.HistIndex, 1);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
   EXPECT_EQ(p.g.BackWasMove, 0);
-  EXPECT_EQ(p.g.HistKey[1], "32");
+  EXPECT_EQ(p.g.History.Record(1).key, "32");
   EXPECT_EQ(p.g.CurX, 60);
   EXPECT_EQ(Moves(), "");
 }
 
-TEST_F(SymbolHistoryTest, PopOfAnEmptyHistoryChangesNothingButTheBackFlag) {
+TEST_F(HistoryStepsTest, PopOfAnEmptyHistoryChangesNothingButTheBackFlag) {
   p.g.BackWasMove = 0;
   p.g.CurX = 5;
   desk.ClearLog();
   p.history.NamaliMasivKordinati();
-  EXPECT_EQ(p.g.HistIndex, 0);
+  EXPECT_EQ(p.g.History.HistIndex(), 0);
   EXPECT_EQ(p.g.CurX, 5);
   EXPECT_EQ(Moves(), "");
 }
 
-TEST_F(SymbolHistoryTest, GlyphRecordsHoldWhereTheGlyphStarted) {
+TEST_F(HistoryStepsTest, GlyphRecordsHoldWhereTheGlyphStarted) {
   Queue("13");
   Queue("50", "1");
   desk.SetCursorPos(100, 200);
   host.Advance(1000);
-  ASSERT_EQ(p.g.HistIndex, 2);
-  EXPECT_EQ(p.g.HistKey[0], "13");
-  EXPECT_EQ((ScreenPoint{p.g.HistX[0], p.g.HistY[0]}), (ScreenPoint{100, 200}));
-  EXPECT_EQ(p.g.HistTwoStrokes[0], 0);
-  EXPECT_EQ(p.g.HistKey[1], "50");
-  EXPECT_EQ(p.g.HistCase[1], "1");
-  EXPECT_EQ((ScreenPoint{p.g.HistX[1], p.g.HistY[1]}), (ScreenPoint{116, 200}));
-  EXPECT_EQ(p.g.HistTwoStrokes[1], 1);
+  ASSERT_EQ(p.g.History.HistIndex(), 2);
+  EXPECT_EQ(p.g.History.Record(0).key, "13");
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(0).x, p.g.History.Record(0).y}),
+            (ScreenPoint{100, 200}));
+  EXPECT_EQ(p.g.History.Record(0).two_strokes, 0);
+  EXPECT_EQ(p.g.History.Record(1).key, "50");
+  EXPECT_EQ(p.g.History.Record(1).case_flag, "1");
+  EXPECT_EQ((ScreenPoint{p.g.History.Record(1).x, p.g.History.Record(1).y}),
+            (ScreenPoint{116, 200}));
+  EXPECT_EQ(p.g.History.Record(1).two_strokes, 1);
 }
 
 }  // namespace

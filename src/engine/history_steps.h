@@ -1,8 +1,6 @@
-// The history of written symbols and pen commands: the push for the item being written, and the
-// pop that removes the last record with those that belong to it.
+// The steps on the symbol history: the push for the item being written, and the pop that removes
+// the last record with those that belong to it.
 #pragma once
-
-#include <cstddef>
 
 namespace zembrin {
 
@@ -10,9 +8,9 @@ class Desktop;
 class Form1;
 struct Globals;
 
-class SymbolHistory {
+class HistorySteps {
  public:
-  SymbolHistory(Desktop& desktop, Globals& g, Form1& form1)
+  HistorySteps(Desktop& desktop, Globals& g, Form1& form1)
       : desktop_(desktop), g_(g), form1_(form1) {}
 
   // Appends the record of the item now being written at HistIndex. A full history (HistIndex
@@ -42,8 +40,5 @@ class SymbolHistory {
   Globals& g_;
   Form1& form1_;
 };
-
-// Checks a history index against 0..10000 (TickFailure outside).
-std::size_t HistorySlot(int i);
 
 }  // namespace zembrin
