@@ -2,11 +2,11 @@
 
 #include "engine/cursor_readers.h"
 #include "platform/desktop.h"
-#include "shared/code_confirmer.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/item_codes.h"
 #include "shared/keyboard_primitives.h"
+#include "shared/palette_requests.h"
 
 namespace zembrin {
 

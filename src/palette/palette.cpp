@@ -5,7 +5,6 @@
 #include "palette/stopwatch.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
-#include "shared/code_confirmer.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/key_tables.h"

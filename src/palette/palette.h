@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/f8_auto_assignment.h"
 #include "palette/palette_services.h"
+#include "shared/palette_requests.h"
 
 namespace zembrin {
 

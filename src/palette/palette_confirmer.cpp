@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/cursor_readers.h"
-#include "engine/f8_auto_assignment.h"
 #include "engine/return_to_board.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"

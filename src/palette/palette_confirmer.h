@@ -2,7 +2,7 @@
 // then it goes to the queue, or, for the board click, the board clicker is started.
 #pragma once
 
-#include "shared/code_confirmer.h"
+#include "shared/palette_requests.h"
 
 namespace zembrin {
 

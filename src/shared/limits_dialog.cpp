@@ -1,12 +1,12 @@
 #include "shared/limits_dialog.h"
 
 #include "platform/toolkit/characters.h"
-#include "shared/code_confirmer.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/item_codes.h"
 #include "shared/key_tables.h"
 #include "shared/palette_pictures.h"
+#include "shared/palette_requests.h"
 
 namespace zembrin {
 

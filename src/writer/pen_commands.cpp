@@ -2,7 +2,6 @@
 
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
-#include "engine/f8_auto_assignment.h"
 #include "engine/glyph_finisher.h"
 #include "engine/glyph_starters.h"
 #include "engine/symbol_history.h"
@@ -11,6 +10,7 @@
 #include "shared/globals.h"
 #include "shared/item_codes.h"
 #include "shared/limits_dialog.h"
+#include "shared/palette_requests.h"
 #include "shared/pressed_key_display.h"
 
 namespace zembrin {
