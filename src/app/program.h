@@ -66,6 +66,9 @@ class Program {
   Globals g;
   Form1 form1{timers, main_window};
   Form3 form3{desktop, capture, g, form1, keyboard};
+  // The limits dialogs, like the return to the board, ask the palette confirmer for a code
+  // through the CodeConfirmer it implements, and the writer asks the palette for the F8
+  // auto-assignment through F8AutoAssignment: neither sees the palette's own headers.
   Form4 form4{desktop, library, g, form1, palette_confirmer};
   Form5 form5{desktop, library, g, form1, palette_confirmer};
   Form6 form6{timers, desktop, g, form1, board_return};
@@ -86,9 +89,8 @@ class Program {
   SymbolWriter* writer = &writers;
   QueueDispatcher dispatcher{g, form1, form3, board_watch, writer, players, finisher};
   BackAndUndo back{desktop, g, form1, keyboard, history, scanner, finisher};
-  SymbolWriters writers{desktop,  g,       form1,   form3,    form4,        form5,
-                        keyboard, cursor,  history, starters, back,         scanner,
-                        replay,   finisher, palette_side};
+  SymbolWriters writers{desktop, g,        form1, form3,   form4,  form5,    keyboard,    cursor,
+                        history, starters, back,  scanner, replay, finisher, palette_side};
   ReturnToBoardSteps board_return{desktop, g, form1, keyboard, cursor, palette_confirmer};
   PaletteConfirmer palette_confirmer{desktop, g, form1, cursor, palette_side, board_return};
   OptionsFile options;
@@ -99,7 +101,7 @@ class Program {
                               board_return, start_stop, options, side_windows};
   ModifierWatchers watchers{form1, keyboard, board_return};
   ArrowKeys arrows{desktop, g, form1, form3, cursor, finisher};
-  KeyScanner scanner{desktop, g,        form1,   form2,    keyboard, cursor,
+  KeyScanner scanner{desktop,  g,      form1,   form2,    keyboard, cursor,
                      watchers, arrows, players, finisher, selection};
   CopyAndReplay replay{g, form1, form3, cursor};
   ClearMemory clear_memory{g, form1, history, board_return};
@@ -108,8 +110,8 @@ class Program {
   SelectionSeam selection{g, form1, form2, cursor};
 
   // The palette, the F-key row and the buttons of the side windows.
-  Palette palette_side{desktop, dialogs, library, g,     form1,        form3,
-                       form4,   form5,   form6,   board_return, palette_confirmer};
+  Palette palette_side{desktop, dialogs,      library,          g, form1, form3, form4, form5,
+                       form6,   board_return, palette_confirmer};
   // The palette's pictures and F-key row.
   PaletteServices* const palette = &palette_side;
 

@@ -12,8 +12,7 @@
 namespace zembrin {
 
 GlyphFinisher::GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
-                             CursorReaders& cursor, SymbolHistory& history,
-                             StrokePlayers& players)
+                             CursorReaders& cursor, SymbolHistory& history, StrokePlayers& players)
     : desktop_(desktop),
       g_(g),
       form1_(form1),

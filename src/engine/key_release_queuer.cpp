@@ -12,8 +12,7 @@ namespace zembrin {
 
 KeyReleaseQueuer::KeyReleaseQueuer(Globals& g, Form1& form1, Form2& form2,
                                    KeyboardPrimitives& keyboard, KeyScanner& scanner,
-                                   SelectionSeam& selection,
-                                   SelectionReader& selection_reader)
+                                   SelectionSeam& selection, SelectionReader& selection_reader)
     : g_(g),
       form1_(form1),
       form2_(form2),

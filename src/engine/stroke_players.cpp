@@ -19,8 +19,7 @@ constexpr int kSlowTwoStroke = 400;
 
 StrokePlayers::StrokePlayers(Desktop& desktop, Globals& g, Form1& form1,
                              KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                             BoardInFront& board, SymbolHistory& history,
-                             GlyphFinisher& finisher)
+                             BoardInFront& board, SymbolHistory& history, GlyphFinisher& finisher)
     : desktop_(desktop),
       g_(g),
       form1_(form1),

@@ -2,8 +2,8 @@
 
 #include "engine/back_and_undo.h"
 #include "engine/copy_and_replay.h"
-#include "engine/key_scanner.h"
 #include "engine/glyph_starters.h"
+#include "engine/key_scanner.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
