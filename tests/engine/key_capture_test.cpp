@@ -209,7 +209,7 @@ TEST_F(KeyCaptureTest, LeftAltSwitchesTheAlphabetBothWays) {
   EXPECT_TRUE(p.form1.Command60.Visible);
   EXPECT_FALSE(p.form1.Command61.Visible);
   // From Cyrillic the mode is Latin again at the moment of queuing.
-  p.form1.Timer1.SetEnabled(false);
+  p.dispatcher.Run(false);
   Tap(vk::kLMenu, 600);
   host.AdvanceTo(720);
   EXPECT_EQ(QueueFrom(1), (std::vector<std::string>{"5000/0"}));
