@@ -66,8 +66,11 @@ class Program {
   Globals g;
   Form1 form1{timers, main_window};
   Form3 form3{desktop, capture, g, form1, keyboard};
-  Form4 form4{desktop, library, g, form1};
-  Form5 form5{desktop, library, g, form1};
+  // The limits dialogs, like the return to the board, ask the palette confirmer for a code
+  // through the CodeConfirmer it implements, and the writer asks the palette for the F8
+  // auto-assignment through F8AutoAssignment: neither sees the palette's own headers.
+  Form4 form4{desktop, library, g, form1, palette_confirmer};
+  Form5 form5{desktop, library, g, form1, palette_confirmer};
   Form6 form6{timers, desktop, g, form1, board_return};
   Form2 form2{capture};
   // The side windows, in the order the exit closes them; and those that count as the program's
@@ -79,26 +82,27 @@ class Program {
   CursorReaders cursor{desktop, g};
   HistorySteps history{desktop, g, form1};
   CopyPosition copy_position{desktop, g, form1};
-  GlyphStarters starters{library, g, form1, cursor, history, copy_position};
-  StrokePlayers players{desktop, g, form1, keyboard, cursor, board_watch, history};
-  GlyphFinisher finisher{desktop, g, form1, form4, form5, cursor, history};
+  GlyphStarters starters{library, g, form1, cursor, history, copy_position, players};
+  StrokePlayers players{desktop, g, form1, keyboard, cursor, board_watch, history, finisher};
+  GlyphFinisher finisher{desktop, g, form1, form4, form5, cursor, history, players};
   // Where the dispatcher hands each item: the symbol writers.
   SymbolWriter* writer = &writers;
-  QueueDispatcher dispatcher{g, form1, form3, board_watch, writer};
-  BackAndUndo back{desktop, g, form1, keyboard, history};
-  SymbolWriters writers{desktop,  g,      form1,   form3,    form4, form5,
-                        keyboard, cursor, history, starters, back};
-  ReturnToBoardSteps board_return{desktop, g, form1, keyboard, cursor};
-  PaletteConfirmer palette_confirmer{desktop, g, form1, cursor};
+  QueueDispatcher dispatcher{g, form1, form3, board_watch, writer, players, finisher};
+  BackAndUndo back{desktop, g, form1, keyboard, history, scanner, finisher};
+  SymbolWriters writers{desktop, g,        form1, form3,   form4,  form5,    keyboard,    cursor,
+                        history, starters, back,  scanner, replay, finisher, palette_side};
+  ReturnToBoardSteps board_return{desktop, g, form1, keyboard, cursor, palette_confirmer};
+  PaletteConfirmer palette_confirmer{desktop, g, form1, cursor, palette_side, board_return};
   OptionsFile options;
-  StartStop start_stop{form1, finisher};
+  StartStop start_stop{form1, finisher, {queuer, scanner, freehand, watchers, clicks, dispatcher}};
   BoardWatch board_watch{desktop,      windows,    g,        form1,
                          board_return, start_stop, finisher, own_side_windows};
   MainWindowSteps main_window{desktop,      g,          form1,   form3,       keyboard, finisher,
                               board_return, start_stop, options, side_windows};
   ModifierWatchers watchers{form1, keyboard, board_return};
   ArrowKeys arrows{desktop, g, form1, form3, cursor, finisher};
-  KeyScanner scanner{desktop, g, form1, form2, keyboard, cursor, watchers, arrows};
+  KeyScanner scanner{desktop,  g,      form1,   form2,    keyboard, cursor,
+                     watchers, arrows, players, finisher, selection};
   CopyAndReplay replay{g, form1, form3, cursor};
   ClearMemory clear_memory{g, form1, history, board_return};
   ClickRecognition clicks{g, form1, form3, keyboard, cursor};
@@ -106,8 +110,8 @@ class Program {
   SelectionSeam selection{g, form1, form2, cursor};
 
   // The palette, the F-key row and the buttons of the side windows.
-  Palette palette_side{desktop, dialogs, library, g,     form1,
-                       form3,   form4,   form5,   form6, board_return};
+  Palette palette_side{desktop, dialogs,      library,          g, form1, form3, form4, form5,
+                       form6,   board_return, palette_confirmer};
   // The palette's pictures and F-key row.
   PaletteServices* const palette = &palette_side;
 
@@ -115,7 +119,7 @@ class Program {
   CalculatorSide calculator{timers, desktop, capture, g,     form1,     form2,
                             form3,  cursor,  selection, board_return};
   // What the key release queuer runs when the right button is released: the calculator's reader.
-  KeyReleaseQueuer queuer{g, form1, form2, keyboard, scanner, calculator};
+  KeyReleaseQueuer queuer{g, form1, form2, keyboard, scanner, selection, calculator};
   // "Save" and "Open" of recording files.
   RecordingFiles recordings{dialogs, g, form1, start_stop, replay, clear_memory};
 

@@ -1,6 +1,8 @@
 #include "engine/back_and_undo.h"
 
+#include "engine/glyph_finisher.h"
 #include "engine/history_steps.h"
+#include "engine/key_scanner.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -49,15 +51,13 @@ void BackAndUndo::Back(bool after_users_undo) {
     } else if (two) {
       // The board has taken one stroke away by itself; the second needs our own Ctrl+Z, whose Z
       // the key scanner must not take for a typed key.
-      f.Timer0.SetEnabled(false);
+      scanner_.PauseFor(1500);
       f.SwallowZ = 1;
       SendCtrlZ();
-      f.Timer0.SetInterval(1500);
-      f.Timer0.SetEnabled(true);
     }
   }
   history_.NamaliMasivKordinati();
-  f.Timer4.SetEnabled(true);
+  finisher_.Finish();
 }
 
 }  // namespace zembrin

@@ -6,6 +6,8 @@ namespace zembrin {
 
 class Desktop;
 class Form1;
+class GlyphFinisher;
+class KeyScanner;
 class KeyboardPrimitives;
 class HistorySteps;
 struct Globals;
@@ -13,8 +15,14 @@ struct Globals;
 class BackAndUndo {
  public:
   BackAndUndo(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
-              HistorySteps& history)
-      : desktop_(desktop), g_(g), form1_(form1), keyboard_(keyboard), history_(history) {}
+              HistorySteps& history, KeyScanner& scanner, GlyphFinisher& finisher)
+      : desktop_(desktop),
+        g_(g),
+        form1_(form1),
+        keyboard_(keyboard),
+        history_(history),
+        scanner_(scanner),
+        finisher_(finisher) {}
 
   void Nazad();
   void Nazad1008();
@@ -29,6 +37,8 @@ class BackAndUndo {
   Form1& form1_;
   KeyboardPrimitives& keyboard_;
   HistorySteps& history_;
+  KeyScanner& scanner_;
+  GlyphFinisher& finisher_;
 };
 
 }  // namespace zembrin

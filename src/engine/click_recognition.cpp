@@ -20,6 +20,8 @@ ClickRecognition::ClickRecognition(Globals& g, Form1& form1, Form3& form3,
   f.TextM1.OnChange = [this] { TextM1_Change(); };
 }
 
+void ClickRecognition::RunSampler(bool on) { form1_.TimerM1.SetEnabled(on); }
+
 void ClickRecognition::TimerM1_Timer() {
   Form1& f = form1_;
   // While a glyph is written the players press and release the button themselves.

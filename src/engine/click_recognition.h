@@ -18,6 +18,8 @@ class ClickRecognition {
   ClickRecognition(Globals& g, Form1& form1, Form3& form3, KeyboardPrimitives& keyboard,
                    CursorReaders& cursor);
 
+  // The sampler on or off, with writing as a whole.
+  void RunSampler(bool on);
   void TimerM1_Timer();  // the sampler
   void TextM1_Change();  // the recogniser
   void TimerM2_Timer();  // the end of the click window

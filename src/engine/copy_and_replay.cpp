@@ -51,6 +51,11 @@ std::string TagCase(const std::string& case_flag) { return case_flag.empty() ? "
 CopyAndReplay::CopyAndReplay(Globals& g, Form1& form1, Form3& form3, CursorReaders& cursor)
     : g_(g), form1_(form1), form3_(form3), cursor_(cursor) {}
 
+void CopyAndReplay::StartCopy() {
+  form1_.CopyFirst = 1;
+  form1_.Timer9.SetEnabled(true);
+}
+
 void CopyAndReplay::Timer9_Timer() {
   Form1& f = form1_;
   Globals& g = g_;

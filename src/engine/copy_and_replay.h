@@ -17,6 +17,8 @@ class CopyAndReplay {
  public:
   CopyAndReplay(Globals& g, Form1& form1, Form3& form3, CursorReaders& cursor);
 
+  // The copy of the last selection is queued at the next tick, its first record at the cursor.
+  void StartCopy();
   void Timer9_Timer();
   // Consumes Text2 line by line (at most 1001 lines) into the stored entries. A line it cannot
   // take ends the parse with a TickFailure; the lines before it stay parsed.

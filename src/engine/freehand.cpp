@@ -27,6 +27,9 @@ Freehand::Freehand(Globals& g, Form1& form1, Form4& form4, Form5& form5, CursorR
       history_(history),
       scanner_(scanner) {}
 
+void Freehand::RunRecorder(bool on) { form1_.Timer10.SetEnabled(on); }
+void Freehand::RunHoverWatch(bool on) { form1_.Timer8.SetEnabled(on); }
+
 bool Freehand::HoverInside(const Form& window) const {
   // Worked out in single precision, as the window's twips are turned into pixels.
   const float left = static_cast<float>(window.Left()) / kTwipsPerPixel;

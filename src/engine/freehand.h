@@ -21,6 +21,9 @@ class Freehand {
   Freehand(Globals& g, Form1& form1, Form4& form4, Form5& form5, CursorReaders& cursor,
            HistorySteps& history, KeyScanner& scanner);
 
+  // The recorder and the hover watch on or off, with writing as a whole.
+  void RunRecorder(bool on);
+  void RunHoverWatch(bool on);
   void Timer8_Timer();   // the hover watch
   void Timer10_Timer();  // the freehand recorder
 

@@ -2,6 +2,7 @@
 
 #include "engine/cursor_readers.h"
 #include "engine/history_steps.h"
+#include "engine/stroke_players.h"
 #include "platform/desktop.h"
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
@@ -11,14 +12,24 @@
 namespace zembrin {
 
 GlyphFinisher::GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
-                             CursorReaders& cursor, HistorySteps& history)
+                             CursorReaders& cursor, HistorySteps& history, StrokePlayers& players)
     : desktop_(desktop),
       g_(g),
       form1_(form1),
       form4_(form4),
       form5_(form5),
       cursor_(cursor),
-      history_(history) {}
+      history_(history),
+      players_(players) {}
+
+void GlyphFinisher::Finish() { form1_.Timer4.SetEnabled(true); }
+void GlyphFinisher::DelayNextFinish(int ms) { form1_.Timer4.SetInterval(ms); }
+bool GlyphFinisher::Waiting() const { return form1_.Timer4.Enabled(); }
+
+void GlyphFinisher::OpenFraction() {
+  form1_.FractionOpen = 1;
+  form1_.timerNovaDrob.SetEnabled(true);
+}
 
 void GlyphFinisher::BackToLine() {
   Form1& f = form1_;
@@ -52,9 +63,7 @@ void GlyphFinisher::Timer4_Timer() {
 
 void GlyphFinisher::StopPlayers() {
   Form1& f = form1_;
-  f.Timer2.SetEnabled(false);
-  f.Timer3.SetEnabled(false);
-  f.Timer5.SetEnabled(false);
+  players_.Stop();
   // A bar or a remembered end of the stopped glyph must not leak into the next glyph.
   f.OneStrokeBar = 0;
   f.RememberEnd2 = 0;

@@ -8,13 +8,24 @@ class Desktop;
 class Form1;
 class Form4;
 class Form5;
+class StrokePlayers;
 class HistorySteps;
 struct Globals;
 
 class GlyphFinisher {
  public:
   GlyphFinisher(Desktop& desktop, Globals& g, Form1& form1, Form4& form4, Form5& form5,
-                CursorReaders& cursor, HistorySteps& history);
+                CursorReaders& cursor, HistorySteps& history, StrokePlayers& players);
+
+  // The finisher runs one step from now, or after the pause DelayNextFinish set; asked again
+  // while it waits, it keeps its time.
+  void Finish();
+  // The next finish waits `ms` instead of one step; its tick puts the step back.
+  void DelayNextFinish(int ms);
+  // A finish is waiting to run.
+  bool Waiting() const;
+  // A fraction opens here and closes three seconds later.
+  void OpenFraction();
 
   // One tick after a glyph or a pen command: back onto the line, pending limits to the queue,
   // the writer free, and where the pen now stands noted.
@@ -40,6 +51,7 @@ class GlyphFinisher {
   Form5& form5_;
   CursorReaders& cursor_;
   HistorySteps& history_;
+  StrokePlayers& players_;
 };
 
 }  // namespace zembrin

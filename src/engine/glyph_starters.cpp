@@ -3,6 +3,7 @@
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
 #include "engine/history_steps.h"
+#include "engine/stroke_players.h"
 #include "glyphs/glyph_library.h"
 #include "glyphs/glyph_loaders.h"
 #include "platform/toolkit/failure.h"
@@ -11,9 +12,9 @@
 
 namespace zembrin {
 
-void GlyphStarters::PusniTimerPisane() { Start(form1_.Timer3); }
-void GlyphStarters::PusniTimerRavno() { Start(form1_.Timer2); }
-void GlyphStarters::PusniTimerRavno2() { Start(form1_.Timer5); }
+void GlyphStarters::PusniTimerPisane() { Start(GlyphStrokeMode::OneStroke); }
+void GlyphStarters::PusniTimerRavno() { Start(GlyphStrokeMode::TwoStroke); }
+void GlyphStarters::PusniTimerRavno2() { Start(GlyphStrokeMode::LongTwoStroke); }
 
 void GlyphStarters::LoadGlyph11(int number) {
   const GlyphTable& table = library_.At(number);
@@ -46,13 +47,12 @@ void GlyphStarters::DrawGlyph(int number, GlyphStrokeMode mode) {
   }
 }
 
-void GlyphStarters::Start(Timer& player) {
+void GlyphStarters::Start(GlyphStrokeMode mode) {
   Form1& f = form1_;
   copy_position_.ObrabotkaList2();
   f.WriterBusy = 1;
   try {
     cursor_.ReadPen();
-    player.SetInterval(50);
     f.GlyphRecord = -1;
     history_.UvelichiMasivKordinati();
   } catch (const TickFailure&) {
@@ -65,7 +65,7 @@ void GlyphStarters::Start(Timer& player) {
   }
   f.GlyphRecord = g_.History.HistIndex() - 1;
   f.StrokesPressed = 0;
-  player.SetEnabled(true);
+  players_.Play(mode);
   f.StrokeStep = -1;
 }
 

@@ -12,19 +12,20 @@ class GlyphLibrary;
 struct Globals;
 class CursorReaders;
 class Form1;
+class StrokePlayers;
 class HistorySteps;
-class Timer;
 
 class GlyphStarters {
  public:
   GlyphStarters(const GlyphLibrary& library, Globals& g, Form1& form1, CursorReaders& cursor,
-                HistorySteps& history, CopyPosition& copy_position)
+                HistorySteps& history, CopyPosition& copy_position, StrokePlayers& players)
       : library_(library),
         g_(g),
         form1_(form1),
         cursor_(cursor),
         history_(history),
-        copy_position_(copy_position) {}
+        copy_position_(copy_position),
+        players_(players) {}
 
   void PusniTimerPisane();  // one stroke: Timer3
   void PusniTimerRavno();   // two strokes of a ten-step glyph: Timer2
@@ -40,13 +41,14 @@ class GlyphStarters {
   void DrawGlyph(int number, GlyphStrokeMode mode);
 
  private:
-  void Start(Timer& player);
+  void Start(GlyphStrokeMode mode);
   const GlyphLibrary& library_;
   Globals& g_;
   Form1& form1_;
   CursorReaders& cursor_;
   HistorySteps& history_;
   CopyPosition& copy_position_;
+  StrokePlayers& players_;
 };
 
 }  // namespace zembrin

@@ -12,13 +12,16 @@ namespace zembrin {
 
 KeyReleaseQueuer::KeyReleaseQueuer(Globals& g, Form1& form1, Form2& form2,
                                    KeyboardPrimitives& keyboard, KeyScanner& scanner,
-                                   SelectionReader& selection_reader)
+                                   SelectionSeam& selection, SelectionReader& selection_reader)
     : g_(g),
       form1_(form1),
       form2_(form2),
       keyboard_(keyboard),
       scanner_(scanner),
+      selection_(selection),
       selection_reader_(selection_reader) {}
+
+void KeyReleaseQueuer::Run(bool on) { form1_.Timer00.SetEnabled(on); }
 
 void KeyReleaseQueuer::Timer00_Timer() {
   Form1& f = form1_;
@@ -54,7 +57,7 @@ void KeyReleaseQueuer::Timer00_Timer() {
     f.Queue.Append(DecimalText(f.PendingKey), !shift_glow && !keyboard_.CapsLockOn() ? "0" : "1");
   }
   if (f.PendingKey == vk::kRButton) {
-    f.Timer18.SetEnabled(false);
+    selection_.StopStretching();
     selection_reader_.SelectionToExpression();
     form2_.Close();
   }

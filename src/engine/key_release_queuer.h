@@ -11,12 +11,16 @@ class Form2;
 class KeyScanner;
 class KeyboardPrimitives;
 class SelectionReader;
+class SelectionSeam;
 struct Globals;
 
 class KeyReleaseQueuer {
  public:
   KeyReleaseQueuer(Globals& g, Form1& form1, Form2& form2, KeyboardPrimitives& keyboard,
-                   KeyScanner& scanner, SelectionReader& selection_reader);
+                   KeyScanner& scanner, SelectionSeam& selection,
+                   SelectionReader& selection_reader);
+  // Queuing on or off, with writing as a whole.
+  void Run(bool on);
   void Timer00_Timer();
 
  private:
@@ -25,6 +29,7 @@ class KeyReleaseQueuer {
   Form2& form2_;
   KeyboardPrimitives& keyboard_;
   KeyScanner& scanner_;
+  SelectionSeam& selection_;
   SelectionReader& selection_reader_;
 };
 

@@ -2,7 +2,10 @@
 
 #include "engine/arrow_keys.h"
 #include "engine/cursor_readers.h"
+#include "engine/glyph_finisher.h"
 #include "engine/modifier_watchers.h"
+#include "engine/selection_seam.h"
+#include "engine/stroke_players.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -17,7 +20,8 @@ bool PressedSinceLastScan(std::int16_t state) { return (state & 1) != 0; }
 
 KeyScanner::KeyScanner(Desktop& desktop, Globals& g, Form1& form1, Form2& form2,
                        KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                       ModifierWatchers& watchers, ArrowKeys& arrows)
+                       ModifierWatchers& watchers, ArrowKeys& arrows, StrokePlayers& players,
+                       GlyphFinisher& finisher, SelectionSeam& selection)
     : desktop_(desktop),
       g_(g),
       form1_(form1),
@@ -25,7 +29,24 @@ KeyScanner::KeyScanner(Desktop& desktop, Globals& g, Form1& form1, Form2& form2,
       keyboard_(keyboard),
       cursor_(cursor),
       watchers_(watchers),
-      arrows_(arrows) {}
+      arrows_(arrows),
+      players_(players),
+      finisher_(finisher),
+      selection_(selection) {}
+
+void KeyScanner::Run(bool on) { form1_.Timer0.SetEnabled(on); }
+bool KeyScanner::Running() const { return form1_.Timer0.Enabled(); }
+
+void KeyScanner::Restart() {
+  form1_.Timer0.SetEnabled(false);
+  form1_.Timer0.SetEnabled(true);
+}
+
+void KeyScanner::PauseFor(int ms) {
+  form1_.Timer0.SetEnabled(false);
+  form1_.Timer0.SetInterval(ms);
+  form1_.Timer0.SetEnabled(true);
+}
 
 void KeyScanner::Timer0_Timer() {
   form1_.Timer0.SetInterval(20);
@@ -47,7 +68,7 @@ void KeyScanner::ZaForKey(int kakvo) {
     watchers_.CtrlFound();
     // The finisher frees the writer, but never in the middle of a glyph: the glyph's own last
     // step runs it.
-    if (!GlyphBeingPlayed()) f.Timer4.SetEnabled(true);
+    if (!players_.Playing()) finisher_.Finish();
     return;
   }
   if (k == vk::kSpace) keyboard_.SendKeyUp(vk::kSpace);
@@ -61,11 +82,6 @@ void KeyScanner::ZaForKey(int kakvo) {
     return;
   }
   f.PendingKey = k;
-}
-
-bool KeyScanner::GlyphBeingPlayed() const {
-  const Form1& f = form1_;
-  return f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled();
 }
 
 std::int16_t KeyScanner::Gore(int butona) { return desktop_.GetKeyState(butona); }
@@ -86,7 +102,7 @@ void KeyScanner::OpenSelection() {
   f.SelectionLeft = g.CurX;
   f.SelectionTop = g.CurY;
   overlay.Show();
-  f.Timer18.SetEnabled(true);
+  selection_.StartStretching();
   f.PendingKey = vk::kRButton;
 }
 

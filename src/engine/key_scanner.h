@@ -14,14 +14,27 @@ class CursorReaders;
 class Desktop;
 class Form1;
 class Form2;
+class GlyphFinisher;
 class KeyboardPrimitives;
 class ModifierWatchers;
+class SelectionSeam;
+class StrokePlayers;
 struct Globals;
 
 class KeyScanner {
  public:
   KeyScanner(Desktop& desktop, Globals& g, Form1& form1, Form2& form2, KeyboardPrimitives& keyboard,
-             CursorReaders& cursor, ModifierWatchers& watchers, ArrowKeys& arrows);
+             CursorReaders& cursor, ModifierWatchers& watchers, ArrowKeys& arrows,
+             StrokePlayers& players, GlyphFinisher& finisher, SelectionSeam& selection);
+
+  // Scanning on or off, with writing as a whole.
+  void Run(bool on);
+  // Scanning is on.
+  bool Running() const;
+  // The next scan comes a whole interval from now.
+  void Restart();
+  // The next scan comes `ms` from now; the scans after it follow every 20 ms again.
+  void PauseFor(int ms);
 
   // One scan: the codes 2 to 15, 18 to 159 and 161 to 255, ascending.
   void Timer0_Timer();
@@ -33,8 +46,6 @@ class KeyScanner {
  private:
   // The right button went down: the overlay opens at the pen and follows the cursor.
   void OpenSelection();
-  // A stroke player is drawing a glyph.
-  bool GlyphBeingPlayed() const;
   Desktop& desktop_;
   Globals& g_;
   Form1& form1_;
@@ -43,6 +54,9 @@ class KeyScanner {
   CursorReaders& cursor_;
   ModifierWatchers& watchers_;
   ArrowKeys& arrows_;
+  StrokePlayers& players_;
+  GlyphFinisher& finisher_;
+  SelectionSeam& selection_;
 };
 
 }  // namespace zembrin

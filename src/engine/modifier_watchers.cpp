@@ -17,6 +17,11 @@ ModifierWatchers::ModifierWatchers(Form1& form1, KeyboardPrimitives& keyboard,
   f.Command61.OnClick = [this] { Command61_Click(); };
 }
 
+void ModifierWatchers::Run(bool on) {
+  form1_.Timer13.SetEnabled(on);
+  form1_.Timer14.SetEnabled(on);
+}
+
 void ModifierWatchers::Timer13_Timer() {
   Form1& f = form1_;
   f.Timer13.SetInterval(20);

@@ -14,6 +14,8 @@ class ModifierWatchers {
  public:
   ModifierWatchers(Form1& form1, KeyboardPrimitives& keyboard, ReturnToBoardSteps& board_return);
 
+  // The Shift and Ctrl watches on or off, with writing as a whole.
+  void Run(bool on);
   void Timer13_Timer();  // the Shift watch
   void Timer20_Timer();  // the end of the Shift afterglow
   void Timer14_Timer();  // the Ctrl watch

@@ -1,6 +1,8 @@
 #include "engine/queue_dispatcher.h"
 
 #include "engine/board_in_front.h"
+#include "engine/glyph_finisher.h"
+#include "engine/stroke_players.h"
 #include "engine/symbol_writer.h"
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
@@ -10,8 +12,19 @@
 namespace zembrin {
 
 QueueDispatcher::QueueDispatcher(Globals& g, Form1& form1, Form3& form3, BoardInFront& board,
-                                 SymbolWriter*& writer)
-    : g_(g), form1_(form1), form3_(form3), board_(board), writer_(writer) {}
+                                 SymbolWriter*& writer, StrokePlayers& players,
+                                 GlyphFinisher& finisher)
+    : g_(g),
+      form1_(form1),
+      form3_(form3),
+      board_(board),
+      writer_(writer),
+      players_(players),
+      finisher_(finisher) {}
+
+void QueueDispatcher::Run(bool on) { form1_.Timer1.SetEnabled(on); }
+
+bool QueueDispatcher::GlyphUnderway() const { return players_.Playing() || finisher_.Waiting(); }
 
 void QueueDispatcher::Timer1_Timer() {
   Form1& f = form1_;
@@ -19,9 +32,7 @@ void QueueDispatcher::Timer1_Timer() {
   SymbolQueue& queue = f.Queue;
   if (f.WriterBusy != 0 || queue.QueueCount() <= queue.List1().ListIndex()) return;
   // A glyph never starts while another one is still being played or waits for its finisher.
-  if (f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled() || f.Timer4.Enabled()) {
-    return;
-  }
+  if (GlyphUnderway()) return;
   f.PrevKey = queue.List1().Current();
   if (!queue.HasNext()) return;
   // While the board is not in front, only an item that sends nothing to the desktop is taken.
@@ -50,9 +61,7 @@ void QueueDispatcher::Timer1_Timer() {
   } catch (const TickFailure&) {
     // An item that failed half-way never leaves the writer waiting for a player or a finisher
     // that will not run.
-    if (!f.Timer2.Enabled() && !f.Timer3.Enabled() && !f.Timer5.Enabled() && !f.Timer4.Enabled()) {
-      f.WriterBusy = 0;
-    }
+    if (!GlyphUnderway()) f.WriterBusy = 0;
     throw;
   }
 }

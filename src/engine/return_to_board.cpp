@@ -6,12 +6,19 @@
 #include "shared/globals.h"
 #include "shared/item_codes.h"
 #include "shared/keyboard_primitives.h"
+#include "shared/palette_requests.h"
 
 namespace zembrin {
 
 ReturnToBoardSteps::ReturnToBoardSteps(Desktop& desktop, Globals& g, Form1& form1,
-                                       KeyboardPrimitives& keyboard, CursorReaders& cursor)
-    : desktop_(desktop), g_(g), form1_(form1), keyboard_(keyboard), cursor_(cursor) {}
+                                       KeyboardPrimitives& keyboard, CursorReaders& cursor,
+                                       CodeConfirmer& confirmer)
+    : desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      keyboard_(keyboard),
+      cursor_(cursor),
+      confirmer_(confirmer) {}
 
 void ReturnToBoardSteps::MakeTopmost(Form& form) { form.SetTopmost(true); }
 
@@ -25,9 +32,10 @@ void ReturnToBoardSteps::BoardToFront() {
 void ReturnToBoardSteps::ReturnToBoard() {
   BoardToFront();
   desktop_.SetCursorPos(g_.CurX, g_.CurY);
-  g_.PaletteCode = BoardClickCode;
-  form1_.Timer6.SetEnabled(true);
+  confirmer_.Confirm(BoardClickCode);
 }
+
+void ReturnToBoardSteps::StartBoardClick() { form1_.Timer19.SetEnabled(true); }
 
 void ReturnToBoardSteps::Timer19_Timer() {
   form1_.Timer19.SetEnabled(false);

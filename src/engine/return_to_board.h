@@ -4,6 +4,7 @@
 
 namespace zembrin {
 
+class CodeConfirmer;
 class CursorReaders;
 class Desktop;
 class Form1;
@@ -14,10 +15,12 @@ class Form;
 class ReturnToBoardSteps {
  public:
   ReturnToBoardSteps(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
-                     CursorReaders& cursor);
+                     CursorReaders& cursor, CodeConfirmer& confirmer);
 
   void MakeTopmost(Form& form);
   void ReturnToBoard();
+  // The board clicker clicks at the pen at its next tick.
+  void StartBoardClick();
   // Timer19's tick: the board clicker.
   void Timer19_Timer();
 
@@ -28,6 +31,7 @@ class ReturnToBoardSteps {
   Form1& form1_;
   KeyboardPrimitives& keyboard_;
   CursorReaders& cursor_;
+  CodeConfirmer& confirmer_;
 };
 
 }  // namespace zembrin

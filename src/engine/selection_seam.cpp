@@ -18,6 +18,9 @@ constexpr int kRightEdgeInset = 5;        // pixels left of the cursor
 SelectionSeam::SelectionSeam(Globals& g, Form1& form1, Form2& form2, CursorReaders& cursor)
     : g_(g), form1_(form1), form2_(form2), cursor_(cursor) {}
 
+void SelectionSeam::StartStretching() { form1_.Timer18.SetEnabled(true); }
+void SelectionSeam::StopStretching() { form1_.Timer18.SetEnabled(false); }
+
 void SelectionSeam::Timer18_Timer() {
   const Form1& f = form1_;
   const Globals& g = g_;

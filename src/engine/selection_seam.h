@@ -27,6 +27,9 @@ class SelectionSeam {
  public:
   SelectionSeam(Globals& g, Form1& form1, Form2& form2, CursorReaders& cursor);
 
+  // The stretcher follows the cursor from now on, until it is stopped.
+  void StartStretching();
+  void StopStretching();
   void Timer18_Timer();
   // The selection is emptied and the pen := the cursor, the far corner (its x less 5); every
   // history entry 0 to 1000 with a non-zero start strictly inside the rectangle is then selected,

@@ -1,23 +1,37 @@
 #include "engine/start_stop.h"
 
+#include "engine/click_recognition.h"
+#include "engine/freehand.h"
 #include "engine/glyph_finisher.h"
+#include "engine/key_release_queuer.h"
+#include "engine/key_scanner.h"
+#include "engine/modifier_watchers.h"
+#include "engine/queue_dispatcher.h"
 #include "shared/form1.h"
 
 namespace zembrin {
 
-StartStop::StartStop(Form1& form1, GlyphFinisher& finisher) : form1_(form1), finisher_(finisher) {
+StartStop::StartStop(Form1& form1, GlyphFinisher& finisher, PollingParts parts)
+    : form1_(form1), finisher_(finisher), parts_(parts) {
   form1_.Command2.OnClick = [this] { Command2_Click(); };
   form1_.Command3.OnClick = [this] { Command3_Click(); };
 }
 
-bool StartStop::Started() const { return form1_.Timer0.Enabled(); }
+bool StartStop::Started() const { return parts_.scanner.Running(); }
+
+void StartStop::RunPolling(bool on) {
+  parts_.queuer.Run(on);
+  parts_.scanner.Run(on);
+  parts_.freehand.RunRecorder(on);
+  parts_.watchers.Run(on);
+  parts_.clicks.RunSampler(on);
+  parts_.freehand.RunHoverWatch(on);
+  parts_.dispatcher.Run(on);
+}
 
 void StartStop::Spirane() {
   Form1& f = form1_;
-  for (Timer* t : {&f.Timer00, &f.Timer0, &f.Timer1, &f.Timer10, &f.Timer13, &f.Timer14, &f.TimerM1,
-                   &f.Timer8}) {
-    t->SetEnabled(false);
-  }
+  RunPolling(false);
   f.Frame1.Visible = true;
   f.Frame1.Width = f.Width();
   f.Frame1.Height = f.Height();
@@ -26,10 +40,7 @@ void StartStop::Spirane() {
 
 void StartStop::Startirane() {
   Form1& f = form1_;
-  for (Timer* t : {&f.Timer00, &f.Timer0, &f.Timer10, &f.Timer13, &f.Timer14, &f.TimerM1, &f.Timer8,
-                   &f.Timer1}) {
-    t->SetEnabled(true);
-  }
+  RunPolling(true);
   f.Frame1.Visible = false;
   f.WriterBusy = 0;
   f.ExponentMode = 0;

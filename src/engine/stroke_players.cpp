@@ -2,6 +2,7 @@
 
 #include "engine/board_in_front.h"
 #include "engine/cursor_readers.h"
+#include "engine/glyph_finisher.h"
 #include "engine/history_steps.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
@@ -18,14 +19,15 @@ constexpr int kSlowTwoStroke = 400;
 
 StrokePlayers::StrokePlayers(Desktop& desktop, Globals& g, Form1& form1,
                              KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                             BoardInFront& board, HistorySteps& history)
+                             BoardInFront& board, HistorySteps& history, GlyphFinisher& finisher)
     : desktop_(desktop),
       g_(g),
       form1_(form1),
       keyboard_(keyboard),
       cursor_(cursor),
       board_(board),
-      history_(history) {}
+      history_(history),
+      finisher_(finisher) {}
 
 void StrokePlayers::AddStep(int q) {
   Globals& g = g_;
@@ -42,6 +44,42 @@ void StrokePlayers::PressOnBoard() {
   form1_.StrokesPressed += 1;
 }
 
+void StrokePlayers::MoveBy(int q) {
+  AddStep(q);
+  CursorToPen();
+}
+
+Timer& StrokePlayers::Player(GlyphStrokeMode mode) {
+  Form1& f = form1_;
+  switch (mode) {
+    case GlyphStrokeMode::OneStroke:
+      return f.Timer3;
+    case GlyphStrokeMode::TwoStroke:
+      return f.Timer2;
+    case GlyphStrokeMode::LongTwoStroke:
+      break;
+  }
+  return f.Timer5;
+}
+
+void StrokePlayers::Play(GlyphStrokeMode mode) {
+  Timer& player = Player(mode);
+  player.SetInterval(50);
+  player.SetEnabled(true);
+}
+
+bool StrokePlayers::Playing() const {
+  const Form1& f = form1_;
+  return f.Timer2.Enabled() || f.Timer3.Enabled() || f.Timer5.Enabled();
+}
+
+void StrokePlayers::Stop() {
+  Form1& f = form1_;
+  f.Timer2.SetEnabled(false);
+  f.Timer3.SetEnabled(false);
+  f.Timer5.SetEnabled(false);
+}
+
 void StrokePlayers::Press(Timer& player, int slow_interval) {
   PressOnBoard();
   player.SetInterval(form1_.Option1.Value() ? slow_interval : kStepInterval);
@@ -54,22 +92,41 @@ void StrokePlayers::Finish(Timer& player, int q) {
   Form1& f = form1_;
   history_.KeepPressedStrokes(f.GlyphRecord, f.StrokesPressed);
   f.GlyphRecord = -1;
-  f.Timer4.SetEnabled(true);
+  finisher_.Finish();
+}
+
+bool StrokePlayers::Tick(Timer& player, int slow_interval, void (StrokePlayers::*step)(int q)) {
+  Form1& f = form1_;
+  if (!board_.DrawOrLeave()) return false;
+  if (keyboard_.IsShiftDown()) return false;
+  const int q = f.StrokeStep;
+  if (q == -1) {
+    MoveBy(0);
+  } else if (q == 0) {
+    Press(player, slow_interval);
+  } else {
+    (this->*step)(q);
+  }
+  f.StrokeStep += 1;
+  return true;
 }
 
 void StrokePlayers::Timer3_Timer() {
+  Tick(form1_.Timer3, kSlowOneStroke, &StrokePlayers::OneStrokeStep);
+}
+
+void StrokePlayers::Timer2_Timer() {
+  Tick(form1_.Timer2, kSlowTwoStroke, &StrokePlayers::TwoStrokeStep);
+}
+
+void StrokePlayers::Timer5_Timer() {
+  if (Tick(form1_.Timer5, kSlowTwoStroke, &StrokePlayers::TwentyStepStep)) Ednakvo();
+}
+
+void StrokePlayers::OneStrokeStep(int q) {
   Form1& f = form1_;
-  if (!board_.DrawOrLeave()) return;
-  if (keyboard_.IsShiftDown()) return;
-  const int q = f.StrokeStep;
-  if (q == -1) {
-    AddStep(0);
-    CursorToPen();
-  } else if (q == 0) {
-    Press(f.Timer3, kSlowOneStroke);
-  } else if (q >= 1 && q <= 8) {
-    AddStep(q);
-    CursorToPen();
+  if (q >= 1 && q <= 8) {
+    MoveBy(q);
   } else if (q == 9) {
     Finish(f.Timer3, q);
     if (f.RootPending == 1) {
@@ -81,20 +138,11 @@ void StrokePlayers::Timer3_Timer() {
     }
     CursorToPen();
   }
-  f.StrokeStep += 1;
 }
 
-void StrokePlayers::Timer2_Timer() {
+void StrokePlayers::TwoStrokeStep(int q) {
   Form1& f = form1_;
-  if (!board_.DrawOrLeave()) return;
-  if (keyboard_.IsShiftDown()) return;
-  const int q = f.StrokeStep;
-  if (q == -1) {
-    AddStep(0);
-    CursorToPen();
-  } else if (q == 0) {
-    Press(f.Timer2, kSlowTwoStroke);
-  } else if (q == 4) {
+  if (q == 4) {
     AddStep(q);
     if (f.OneStrokeBar == 0) desktop_.LeftButtonUp();
     CursorToPen();
@@ -105,11 +153,9 @@ void StrokePlayers::Timer2_Timer() {
     } else {
       f.OneStrokeBar = 0;
     }
-    AddStep(q);
-    CursorToPen();
+    MoveBy(q);
   } else if (q >= 1 && q <= 8) {
-    AddStep(q);
-    CursorToPen();
+    MoveBy(q);
   } else if (q == 9) {
     Finish(f.Timer2, q);
     if (f.RememberEnd2 == 1) {
@@ -119,35 +165,21 @@ void StrokePlayers::Timer2_Timer() {
     }
     CursorToPen();
   }
-  f.StrokeStep += 1;
 }
 
-void StrokePlayers::Timer5_Timer() {
-  Form1& f = form1_;
-  if (!board_.DrawOrLeave()) return;
-  if (keyboard_.IsShiftDown()) return;
-  const int q = f.StrokeStep;
-  if (q == -1) {
-    AddStep(0);
-    CursorToPen();
-  } else if (q == 0) {
-    Press(f.Timer5, kSlowTwoStroke);
-  } else if (q == 10) {
+void StrokePlayers::TwentyStepStep(int q) {
+  if (q == 10) {
     // The first stroke ends; the move to the second stroke's start is made with the button up,
     // and the button goes down there.
     desktop_.LeftButtonUp();
-    AddStep(q);
-    CursorToPen();
+    MoveBy(q);
     PressOnBoard();
   } else if (q >= 1 && q <= 18) {
-    AddStep(q);
-    CursorToPen();
+    MoveBy(q);
   } else if (q == 19) {
-    Finish(f.Timer5, q);
+    Finish(form1_.Timer5, q);
     CursorToPen();
   }
-  f.StrokeStep += 1;
-  Ednakvo();
 }
 
 void StrokePlayers::Ednakvo() {

@@ -5,12 +5,15 @@
 // the air, and the glyph's record keeps only the strokes that reached the board.
 #pragma once
 
+#include "glyphs/glyph_table.h"
+
 namespace zembrin {
 
 class BoardInFront;
 class CursorReaders;
 class Desktop;
 class Form1;
+class GlyphFinisher;
 class KeyboardPrimitives;
 struct Globals;
 class Timer;
@@ -20,7 +23,15 @@ class HistorySteps;
 class StrokePlayers {
  public:
   StrokePlayers(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
-                CursorReaders& cursor, BoardInFront& board, HistorySteps& history);
+                CursorReaders& cursor, BoardInFront& board, HistorySteps& history,
+                GlyphFinisher& finisher);
+
+  // Starts the player of `mode` on the working glyph, one step every 50 ms until its press.
+  void Play(GlyphStrokeMode mode);
+  // A player is drawing a glyph.
+  bool Playing() const;
+  // Every player off, wherever its glyph stands.
+  void Stop();
 
   void Timer3_Timer();  // one stroke, steps 1 to 8
   void Timer2_Timer();  // two strokes: steps 1 to 3 and 6 to 8
@@ -29,8 +40,18 @@ class StrokePlayers {
   void Ednakvo();
 
  private:
+  Timer& Player(GlyphStrokeMode mode);
+  // The tick every player shares: the board and Shift checks, the move to the first point (step
+  // -1), the press (step 0), then `step` for the player's own steps. False when the board or
+  // Shift held the tick back.
+  bool Tick(Timer& player, int slow_interval, void (StrokePlayers::*step)(int q));
+  void OneStrokeStep(int q);
+  void TwoStrokeStep(int q);
+  void TwentyStepStep(int q);
   void AddStep(int q);
   void CursorToPen();
+  // The pen moves by step q and the cursor follows.
+  void MoveBy(int q);
   // Step 0 of every player: the press, and the stepping interval from now on.
   void Press(Timer& player, int slow_interval);
   // A stroke begins where the cursor stands: the button goes down only on the board itself.
@@ -44,6 +65,7 @@ class StrokePlayers {
   CursorReaders& cursor_;
   BoardInFront& board_;
   HistorySteps& history_;
+  GlyphFinisher& finisher_;
 };
 
 }  // namespace zembrin

@@ -32,7 +32,7 @@ Slot SlotOf(PaletteControls& c, const std::string& name) {
 
 Palette::Palette(Desktop& desktop, Dialogs& dialogs, const GlyphLibrary& library, Globals& g,
                  Form1& form1, Form3& form3, Form4& form4, Form5& form5, Form6& form6,
-                 ReturnToBoardSteps& board_return)
+                 ReturnToBoardSteps& board_return, CodeConfirmer& confirmer)
     : desktop_(desktop),
       dialogs_(dialogs),
       library_(library),
@@ -42,7 +42,8 @@ Palette::Palette(Desktop& desktop, Dialogs& dialogs, const GlyphLibrary& library
       form4_(form4),
       form5_(form5),
       form6_(form6),
-      board_return_(board_return) {
+      board_return_(board_return),
+      confirmer_(confirmer) {
   PaletteControls& c = form1_.Palette;
   for (std::size_t i = 0; i < kPaletteEntries.size(); ++i) {
     const PaletteEntry& e = kPaletteEntries[i];
@@ -72,7 +73,7 @@ void Palette::SymbolClick(std::size_t index) {
   // The pi button takes its picture before it moves the cursor; the order shows nowhere else.
   if (e.code == 1013) f.Picture2.picture = f.Palette.buttons[index].picture;
   desktop_.SetCursorPos(g.CurX, g.CurY);
-  f.Timer6.SetEnabled(true);
+  confirmer_.Confirm(e.code);
   f.Picture2.picture = f.Palette.buttons[index].picture;
 }
 
@@ -126,6 +127,8 @@ void Palette::ShowBigOperatorPicture(const std::string& code, const char* slot) 
   if (code == "1058") s.image->picture = c.ByCode(1058)->picture;
   form1_.Changed();
 }
+
+void Palette::AssignF8() { form1_.Timer17.SetEnabled(true); }
 
 void Palette::Timer17_Timer() {
   Form1& f = form1_;

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "palette/palette_services.h"
+#include "shared/palette_requests.h"
 
 namespace zembrin {
 
+class CodeConfirmer;
 class Desktop;
 class Dialogs;
 class Form1;
@@ -22,10 +24,11 @@ class ReturnToBoardSteps;
 struct Globals;
 class Button;
 
-class Palette : public PaletteServices {
+class Palette : public PaletteServices, public F8AutoAssignment {
  public:
   Palette(Desktop& desktop, Dialogs& dialogs, const GlyphLibrary& library, Globals& g, Form1& form1,
-          Form3& form3, Form4& form4, Form5& form5, Form6& form6, ReturnToBoardSteps& board_return);
+          Form3& form3, Form4& form4, Form5& form5, Form6& form6, ReturnToBoardSteps& board_return,
+          CodeConfirmer& confirmer);
 
   void SmeniKartinka(const std::string& koibuton) override;
   void ZapisNaznachen(const std::string& koe, const std::string& kol,
@@ -35,6 +38,7 @@ class Palette : public PaletteServices {
   void SymbolClick(std::size_t index);
   void Command58_Click();  // definite integral with limits
   void Command59_Click();  // sum with limits
+  void AssignF8() override;
   void Timer17_Timer();    // the F8 auto-assignment
   void Command32_Click();  // ->F8
   void Command33_Click();  // ->F9
@@ -59,6 +63,7 @@ class Palette : public PaletteServices {
   Form5& form5_;
   Form6& form6_;
   ReturnToBoardSteps& board_return_;
+  CodeConfirmer& confirmer_;
 };
 
 }  // namespace zembrin

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/cursor_readers.h"
+#include "engine/return_to_board.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -11,8 +12,19 @@
 namespace zembrin {
 
 PaletteConfirmer::PaletteConfirmer(Desktop& desktop, Globals& g, Form1& form1,
-                                   CursorReaders& cursor)
-    : desktop_(desktop), g_(g), form1_(form1), cursor_(cursor) {}
+                                   CursorReaders& cursor, F8AutoAssignment& f8,
+                                   ReturnToBoardSteps& board_return)
+    : desktop_(desktop),
+      g_(g),
+      form1_(form1),
+      cursor_(cursor),
+      f8_(f8),
+      board_return_(board_return) {}
+
+void PaletteConfirmer::Confirm(int code) {
+  g_.PaletteCode = code;
+  form1_.Timer6.SetEnabled(true);
+}
 
 bool PaletteConfirmer::Accepted(int code) {
   return code == 1001 || (code >= 1004 && code <= 1007) || (code >= 1010 && code <= 1022) ||
@@ -62,8 +74,8 @@ void PaletteConfirmer::Timer6_Timer() {
     } else {
       f.Queue.CountWithoutItem();
     }
-    if (g.BigOperatorStage == 0) f.Timer17.SetEnabled(true);
-    if (g.PaletteCode == BoardClickCode) f.Timer19.SetEnabled(true);
+    if (g.BigOperatorStage == 0) f8_.AssignF8();
+    if (g.PaletteCode == BoardClickCode) board_return_.StartBoardClick();
     return;
   }
   desktop_.SetCursorPos(g.CurX, g.CurY);

@@ -2,16 +2,22 @@
 // then it goes to the queue, or, for the board click, the board clicker is started.
 #pragma once
 
+#include "shared/palette_requests.h"
+
 namespace zembrin {
 
 class CursorReaders;
 class Desktop;
+class F8AutoAssignment;
+class ReturnToBoardSteps;
 class Form1;
 struct Globals;
 
-class PaletteConfirmer {
+class PaletteConfirmer : public CodeConfirmer {
  public:
-  PaletteConfirmer(Desktop& desktop, Globals& g, Form1& form1, CursorReaders& cursor);
+  PaletteConfirmer(Desktop& desktop, Globals& g, Form1& form1, CursorReaders& cursor,
+                   F8AutoAssignment& f8, ReturnToBoardSteps& board_return);
+  void Confirm(int code) override;
   void Timer6_Timer();
 
   // The codes a confirmation appends to the queue.
@@ -25,6 +31,8 @@ class PaletteConfirmer {
   Globals& g_;
   Form1& form1_;
   CursorReaders& cursor_;
+  F8AutoAssignment& f8_;
+  ReturnToBoardSteps& board_return_;
 };
 
 }  // namespace zembrin

@@ -6,6 +6,7 @@
 #include "shared/item_codes.h"
 #include "shared/key_tables.h"
 #include "shared/palette_pictures.h"
+#include "shared/palette_requests.h"
 
 namespace zembrin {
 
@@ -34,8 +35,13 @@ bool IsDigitKey(const std::string& item_code) {
 }  // namespace
 
 LimitsDialog::LimitsDialog(std::string name, Desktop& desktop, const GlyphLibrary& library,
-                           Globals& g, Form1& form1)
-    : Form(std::move(name)), desktop_(desktop), library_(library), g_(g), form1_(form1) {
+                           Globals& g, Form1& form1, CodeConfirmer& confirmer)
+    : Form(std::move(name)),
+      desktop_(desktop),
+      library_(library),
+      g_(g),
+      form1_(form1),
+      confirmer_(confirmer) {
   Design();
   AddControl(Text1, "Text1");
   AddControl(Image1, "Image1");
@@ -44,8 +50,9 @@ LimitsDialog::LimitsDialog(std::string name, Desktop& desktop, const GlyphLibrar
   AddControl(Label1, "Label1");
 }
 
-Form4::Form4(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1)
-    : LimitsDialog("Form4", desktop, library, g, form1) {
+Form4::Form4(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1,
+             CodeConfirmer& confirmer)
+    : LimitsDialog("Form4", desktop, library, g, form1, confirmer) {
   Caption = "Definite integral";
   Border = BorderStyle::FixedSingle;
   MinButton = MaxButton = false;
@@ -54,8 +61,9 @@ Form4::Form4(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& f
   Image1.Height = 555;
 }
 
-Form5::Form5(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1)
-    : LimitsDialog("Form5", desktop, library, g, form1) {
+Form5::Form5(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1,
+             CodeConfirmer& confirmer)
+    : LimitsDialog("Form5", desktop, library, g, form1, confirmer) {
   Caption = "Sum";
   SetDesignBounds(0, 0, 2310, 2190);
   kind_ = 2;
@@ -188,8 +196,7 @@ void LimitsDialog::Command1_Click() {
   Hide();
   g.CurX = ToInt16(g.AnchorX);
   g.CurY = ToInt16(g.AnchorY);
-  g.PaletteCode = sign_code_;
-  form1_.Timer6.SetEnabled(true);
+  confirmer_.Confirm(sign_code_);
 }
 
 void LimitsDialog::Text_KeyDown(int key) {
@@ -223,7 +230,7 @@ void LimitsDialog::OnUnload() {
   Globals& g = g_;
   g.PaletteCode = NoSymbolCode;
   // Closed by the board watch or the exit, the dialog leaves the cursor where it is.
-  if (g.ClosingSideWindows == 0) form1_.Timer6.SetEnabled(true);
+  if (g.ClosingSideWindows == 0) confirmer_.Confirm(NoSymbolCode);
   form1_.WriterBusy = 0;
   g.BigOperatorStage = 2;
   // Only a dialog left without its limits puts the big operator on F8.

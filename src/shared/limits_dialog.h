@@ -7,6 +7,7 @@
 
 namespace zembrin {
 
+class CodeConfirmer;
 class Desktop;
 class Form1;
 class GlyphLibrary;
@@ -15,7 +16,7 @@ struct Globals;
 class LimitsDialog : public Form {
  public:
   LimitsDialog(std::string name, Desktop& desktop, const GlyphLibrary& library, Globals& g,
-               Form1& form1);
+               Form1& form1, CodeConfirmer& confirmer);
 
   TextBox Text1;  // the upper limit
   TextBox Text2;  // the lower limit
@@ -61,6 +62,7 @@ class LimitsDialog : public Form {
   const GlyphLibrary& library_;
   Globals& g_;
   Form1& form1_;
+  CodeConfirmer& confirmer_;
 
  private:
   void Design();
@@ -72,12 +74,14 @@ class LimitsDialog : public Form {
 
 class Form4 : public LimitsDialog {
  public:
-  Form4(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1);
+  Form4(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1,
+        CodeConfirmer& confirmer);
 };
 
 class Form5 : public LimitsDialog {
  public:
-  Form5(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1);
+  Form5(Desktop& desktop, const GlyphLibrary& library, Globals& g, Form1& form1,
+        CodeConfirmer& confirmer);
 };
 
 }  // namespace zembrin

@@ -2,6 +2,7 @@
 
 #include "engine/copy_position.h"
 #include "engine/cursor_readers.h"
+#include "engine/glyph_finisher.h"
 #include "engine/glyph_starters.h"
 #include "engine/history_steps.h"
 #include "platform/desktop.h"
@@ -9,6 +10,7 @@
 #include "shared/globals.h"
 #include "shared/item_codes.h"
 #include "shared/limits_dialog.h"
+#include "shared/palette_requests.h"
 #include "shared/pressed_key_display.h"
 
 namespace zembrin {
@@ -33,13 +35,13 @@ void PenCommands::NewLine() {
   Globals& g = g_;
   NotePen();
   f.WriterBusy = 1;
-  f.Timer4.SetInterval(300);
+  finisher_.DelayNextFinish(300);
   cursor_.ReadPen();
   g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
   g.CurY = ToInt16(g.CurY + 51);
   CursorToPen();
   Record();
-  f.Timer4.SetEnabled(true);
+  finisher_.Finish();
   if (form3_.Visible()) {
     form3_.SetLeft(g.CurX * kTwipsPerPixel);
     form3_.SetTop(g.CurY * kTwipsPerPixel + 800);
@@ -51,13 +53,13 @@ void PenCommands::RememberedPoint() {
   Globals& g = g_;
   NotePen();
   f.WriterBusy = 1;
-  f.Timer4.SetInterval(300);
+  finisher_.DelayNextFinish(300);
   cursor_.ReadPen();
   g.CurX = ToInt16(RoundHalfToEven(f.MarkX));
   g.CurY = ToInt16(RoundHalfToEven(f.MarkY));
   CursorToPen();
   Record();
-  f.Timer4.SetEnabled(true);
+  finisher_.Finish();
 }
 
 void PenCommands::FractionBar() {
@@ -65,8 +67,7 @@ void PenCommands::FractionBar() {
   Globals& g = g_;
   cursor_.ReadPen();
   if (f.FractionOpen == 0) {
-    f.FractionOpen = 1;
-    f.timerNovaDrob.SetEnabled(true);
+    finisher_.OpenFraction();
     f.FractionX = g.CurX;
     f.FractionY = g.CurY;
   }
@@ -200,7 +201,7 @@ void PenCommands::EndOfBigOperator(int code) {
   g.CurY = ToInt16(g.AnchorY);
   CursorToPen();
   g.BigOperatorKind = code == 1056 ? 1 : 2;
-  form1_.Timer17.SetEnabled(true);
+  f8_.AssignF8();
   g.BigOperatorStage = 2;
 }
 

@@ -13,6 +13,8 @@ class Form1;
 class Form3;
 class Form4;
 class Form5;
+class F8AutoAssignment;
+class GlyphFinisher;
 class GlyphStarters;
 class HistorySteps;
 struct Globals;
@@ -20,7 +22,8 @@ struct Globals;
 class PenCommands {
  public:
   PenCommands(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4, Form5& form5,
-              CursorReaders& cursor, HistorySteps& history, GlyphStarters& starters)
+              CursorReaders& cursor, HistorySteps& history, GlyphStarters& starters,
+              GlyphFinisher& finisher, F8AutoAssignment& f8)
       : desktop_(desktop),
         g_(g),
         form1_(form1),
@@ -29,7 +32,9 @@ class PenCommands {
         form5_(form5),
         cursor_(cursor),
         history_(history),
-        starters_(starters) {}
+        starters_(starters),
+        finisher_(finisher),
+        f8_(f8) {}
 
   void NewLine();                   // 13, Enter
   void RememberedPoint();           // 36, Home
@@ -71,6 +76,8 @@ class PenCommands {
   CursorReaders& cursor_;
   HistorySteps& history_;
   GlyphStarters& starters_;
+  GlyphFinisher& finisher_;
+  F8AutoAssignment& f8_;
 };
 
 }  // namespace zembrin

@@ -1,7 +1,9 @@
 #include "writer/symbol_writers.h"
 
 #include "engine/back_and_undo.h"
+#include "engine/copy_and_replay.h"
 #include "engine/glyph_starters.h"
+#include "engine/key_scanner.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -13,8 +15,10 @@ namespace zembrin {
 
 SymbolWriters::SymbolWriters(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4,
                              Form5& form5, KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                             HistorySteps& history, GlyphStarters& starters, BackAndUndo& back)
-    : commands(desktop, g, form1, form3, form4, form5, cursor, history, starters),
+                             HistorySteps& history, GlyphStarters& starters, BackAndUndo& back,
+                             KeyScanner& scanner, CopyAndReplay& replay, GlyphFinisher& finisher,
+                             F8AutoAssignment& f8)
+    : commands(desktop, g, form1, form3, form4, form5, cursor, history, starters, finisher, f8),
       desktop_(desktop),
       g_(g),
       form1_(form1),
@@ -22,7 +26,9 @@ SymbolWriters::SymbolWriters(Desktop& desktop, Globals& g, Form1& form1, Form3& 
       form5_(form5),
       keyboard_(keyboard),
       starters_(starters),
-      back_(back) {}
+      back_(back),
+      scanner_(scanner),
+      replay_(replay) {}
 
 void SymbolWriters::WriteSymbolLatin() { Write(true); }
 void SymbolWriters::WriteSymbolCyrillic() { Write(false); }
@@ -59,8 +65,7 @@ void SymbolWriters::Write(bool latin) {
 bool SymbolWriters::LeadingCommands(bool latin) {
   Form1& f = form1_;
   if (Key(vk::kBack) || Key(UserUndoCode)) {
-    f.Timer0.SetEnabled(false);
-    f.Timer0.SetEnabled(true);
+    scanner_.Restart();
     if (Key(vk::kBack)) {
       back_.Nazad();
     } else {
@@ -69,8 +74,7 @@ bool SymbolWriters::LeadingCommands(bool latin) {
     return false;
   }
   if (Key(vk::kF4)) {
-    f.CopyFirst = 1;
-    f.Timer9.SetEnabled(true);
+    replay_.StartCopy();
     return false;
   }
   if (Key(vk::kReturn)) commands.NewLine();

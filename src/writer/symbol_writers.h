@@ -12,6 +12,7 @@
 namespace zembrin {
 
 class BackAndUndo;
+class CopyAndReplay;
 class Desktop;
 class Form1;
 class CursorReaders;
@@ -19,7 +20,10 @@ class Form3;
 class Form4;
 class HistorySteps;
 class Form5;
+class F8AutoAssignment;
+class GlyphFinisher;
 class GlyphStarters;
+class KeyScanner;
 class KeyboardPrimitives;
 struct Globals;
 
@@ -27,7 +31,9 @@ class SymbolWriters : public SymbolWriter {
  public:
   SymbolWriters(Desktop& desktop, Globals& g, Form1& form1, Form3& form3, Form4& form4,
                 Form5& form5, KeyboardPrimitives& keyboard, CursorReaders& cursor,
-                HistorySteps& history, GlyphStarters& starters, BackAndUndo& back);
+                HistorySteps& history, GlyphStarters& starters, BackAndUndo& back,
+                KeyScanner& scanner, CopyAndReplay& replay, GlyphFinisher& finisher,
+                F8AutoAssignment& f8);
 
   void WriteSymbolLatin() override;
   void WriteSymbolCyrillic() override;
@@ -66,6 +72,8 @@ class SymbolWriters : public SymbolWriter {
   KeyboardPrimitives& keyboard_;
   GlyphStarters& starters_;
   BackAndUndo& back_;
+  KeyScanner& scanner_;
+  CopyAndReplay& replay_;
 };
 
 }  // namespace zembrin

@@ -21,7 +21,7 @@ class AppTest : public ::testing::Test {
 
   // The board window, then the program (whose window comes to the front).
   void StartProgram() { p.form1.Show(); }
-  bool Started() const { return p.form1.Timer0.Enabled(); }
+  bool Started() const { return p.start_stop.Started(); }
 
   VirtualTimerHost host;
   SimDesktop desk;

@@ -35,7 +35,7 @@ struct Scene {
     ASSERT_TRUE(desk.IsDown(vk::kLButton));
   }
 
-  bool Started() const { return p.form1.Timer0.Enabled(); }
+  bool Started() const { return p.start_stop.Started(); }
   // The items not yet taken from the queue.
   int Waiting() const {
     return p.form1.Queue.List1().ListCount() - 1 - p.form1.Queue.List1().ListIndex();

@@ -60,7 +60,7 @@ TEST_F(BoardWatchTest, StartsStopsAndStepsAsideByTheWindowInFront) {
       d.ActivateWindow(front[c.front]);
     }
     clock.Advance(1000);
-    EXPECT_EQ(q.form1.Timer0.Enabled(), c.started_after);
+    EXPECT_EQ(q.start_stop.Started(), c.started_after);
     EXPECT_EQ(q.form1.State() == WindowState::Minimized, c.minimised_after);
     EXPECT_EQ(c.board && d.IsMaximized(board), c.board_maximised);
     EXPECT_EQ(q.form1.Frame1.Visible, !c.started_after);

@@ -30,9 +30,7 @@ class ExitTest : public AppTest {
     ASSERT_TRUE(desk.IsDown(vk::kLButton));
   }
 
-  bool PlayerRunning() const {
-    return p.form1.Timer2.Enabled() || p.form1.Timer3.Enabled() || p.form1.Timer5.Enabled();
-  }
+  bool PlayerRunning() const { return p.players.Playing(); }
 
   int ProgramPresses() const {
     int presses = 0;

@@ -32,10 +32,8 @@ struct Scene {
     }
     return done();
   }
-  bool Started() const { return p.form1.Timer0.Enabled(); }
-  bool Playing() const {
-    return p.form1.Timer2.Enabled() || p.form1.Timer3.Enabled() || p.form1.Timer5.Enabled();
-  }
+  bool Started() const { return p.start_stop.Started(); }
+  bool Playing() const { return p.players.Playing(); }
   std::vector<ScreenPoint> Presses() const {
     std::vector<ScreenPoint> at;
     for (const SimEvent& e : desk.Log()) {
@@ -247,7 +245,7 @@ TEST_F(PenOnBoardTest, AFailedStepLetsGoAndTheWriterGoesOn) {
         s.desk.UserKeyDown(vk::kLShift);
         s.clock.Advance(40);
         s.desk.UserMove(800, 32760);
-        s.p.form1.Timer4.SetEnabled(true);
+        s.p.finisher.Finish();
         s.clock.Advance(20);
         EXPECT_FALSE(down());
         s.desk.UserKeyUp(vk::kLShift);

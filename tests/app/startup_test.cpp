@@ -123,8 +123,7 @@ TEST_F(TwoMonitorStartupTest, ThePaletteConfirmersEdgeZoneIsThePrimaryMonitors) 
     p.g.CurX = static_cast<std::int16_t>(c.x);
     p.g.CurY = static_cast<std::int16_t>(c.y);
     desk.SetCursorPos(c.x, c.y);
-    p.g.PaletteCode = 1013;
-    f.Timer6.SetEnabled(true);
+    p.palette_confirmer.Confirm(1013);
     host.Advance(500);
     EXPECT_EQ(f.Queue.List1().ListCount(), c.confirmed ? 2 : 1);
     f.Timer6.SetEnabled(false);

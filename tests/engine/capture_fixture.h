@@ -17,17 +17,8 @@ inline void PrintTo(const ScreenPoint& point, std::ostream* out) {
   *out << "(" << point.x << "," << point.y << ")";
 }
 
-// What "Start" switches on and clears.
-inline void Start(Program& p) {
-  Form1& f = p.form1;
-  for (Timer* t : {&f.Timer00, &f.Timer0, &f.Timer10, &f.Timer13, &f.Timer14, &f.TimerM1,
-                   &f.Timer8, &f.Timer1}) {
-    t->SetEnabled(true);
-  }
-  f.WriterBusy = 0;
-  f.ExponentMode = 0;
-  f.IndexMode = 0;
-}
+// Writing started as "Start" starts it.
+inline void Start(Program& p) { p.start_stop.Startirane(); }
 
 // The queue from position `from` on, as "code/case" texts.
 inline std::vector<std::string> QueueOf(const Program& p, int from = 0) {

@@ -126,8 +126,7 @@ TEST_F(CopyReplayTest, TheCopierMarksItsRangeForAVisiblePressedKeyDisplay) {
     q.g.SelectedCount = c.selected;
     q.g.SelectedRecords[0] = q.g.SelectedRecords[1] = 3;
     if (c.display) q.form3.Show();
-    q.form1.CopyFirst = 1;
-    q.form1.Timer9.SetEnabled(true);
+    q.replay.StartCopy();
     r.clock.AdvanceTo(50);
     EXPECT_EQ((std::vector<long long>{q.g.ActionRangeFirst, q.g.ActionRangeEnd, q.g.ActionIsF4}),
               c.range);

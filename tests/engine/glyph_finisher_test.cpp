@@ -27,13 +27,13 @@ TEST_F(GlyphFinisherTest, ExponentAndIndexPositionsLastOneGlyph) {
 
 TEST_F(GlyphFinisherTest, ALongerIntervalSetForTheFinisherLastsOneTick) {
   p.form1.WriterBusy = 1;
-  p.form1.Timer4.SetInterval(300);
-  p.form1.Timer4.SetEnabled(true);
+  p.finisher.DelayNextFinish(300);
+  p.finisher.Finish();
   host.Advance(299);
   EXPECT_EQ(p.form1.WriterBusy, 1);
   host.Advance(1);
   EXPECT_EQ(p.form1.WriterBusy, 0);
-  EXPECT_FALSE(p.form1.Timer4.Enabled());
+  EXPECT_FALSE(p.finisher.Waiting());
   EXPECT_EQ(p.form1.Timer4.Interval(), 20);
 }
 
@@ -121,8 +121,7 @@ TEST_F(GlyphFinisherTest, AnAbortedFractionBarDoesNotTurnTheNextGlyphIntoOneStro
 }
 
 TEST_F(GlyphFinisherTest, FractionStaysOpenForThreeSeconds) {
-  p.form1.FractionOpen = 1;
-  p.form1.timerNovaDrob.SetEnabled(true);
+  p.finisher.OpenFraction();
   host.AdvanceTo(2999);
   EXPECT_EQ(p.form1.FractionOpen, 1);
   host.AdvanceTo(3000);
@@ -151,7 +150,7 @@ TEST_F(GlyphFinisherTest, AnEarlyFinisherDoesNotLetTheNextGlyphStartDuringThisOn
   desk.SetCursorPos(100, 200);
   Queue("13");
   Queue("13");
-  host.At(150, [&] { p.form1.Timer4.SetEnabled(true); });
+  host.At(150, [&] { p.finisher.Finish(); });
   desk.ClearLog();
   host.AdvanceTo(320);
   EXPECT_EQ(p.form1.WriterBusy, 0);

@@ -2,6 +2,8 @@
 // queuer, the modifier watchers, the arrow keys and back and undo, with the real symbol writers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "capture_fixture.h"
 #include "shared/item_codes.h"
 
@@ -25,6 +27,44 @@ TEST_F(KeyCaptureTest, ATypedWordIsDrawnGlyphByGlyphAndRecorded) {
     return std::string(key) + "@" + std::to_string(pt.x) + "," + std::to_string(pt.y);
   };
   EXPECT_EQ(History(), (std::vector<std::string>{"65@500,400", at("66", b), at("67", c)}));
+}
+
+// Back after the user's undo of a two-stroke glyph sends a Ctrl+Z of its own and holds the key
+// scanner for 1500 ms: a key pressed meanwhile is found at the scan that ends the pause, and the
+// scans after it follow every 20 ms again.
+TEST_F(KeyCaptureTest, ThePauseAfterTheProgramsCtrlZHoldsTheScannerOnce) {
+  StartWriting();
+  Type({kX}, 100);
+  host.AdvanceTo(2000);
+  ASSERT_EQ(p.g.History.HistIndex(), 1);
+  p.form1.Queue.Append(DecimalText(UserUndoCode), "0");
+  host.AdvanceTo(2020);
+  ASSERT_EQ(p.g.History.HistIndex(), 0);
+  const std::int64_t paused = host.Now();
+  Down(kA, paused + 100);
+  host.AdvanceTo(paused + 1499);
+  EXPECT_EQ(p.form1.PendingKey, 0);
+  host.AdvanceTo(paused + 1500);
+  EXPECT_EQ(p.form1.PendingKey, kA);
+  EXPECT_EQ(p.form1.Timer0.Due(), paused + 1520);
+}
+
+// Stopped and started again, the polling parts come back on in the order they tick in when due
+// together: the release queuer before the scanner, the dispatcher last.
+TEST_F(KeyCaptureTest, StartSwitchesThePollingOnInItsTickOrder) {
+  p.start_stop.Spirane();
+  host.AdvanceTo(100);
+  p.start_stop.Startirane();
+  std::vector<Timer*> on;
+  for (Timer* t : p.form1.Timers()) {
+    if (t->Enabled() && t != &p.form1.Timer15) on.push_back(t);
+  }
+  std::sort(on.begin(), on.end(),
+            [](const Timer* a, const Timer* b) { return a->Sequence() < b->Sequence(); });
+  std::vector<std::string> names;
+  for (const Timer* t : on) names.push_back(t->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Timer00", "Timer0", "Timer10", "Timer13", "Timer14",
+                                             "TimerM1", "Timer8", "Timer1"}));
 }
 
 TEST_F(KeyCaptureTest, AHeldKeyIsQueuedOnceAtItsRelease) {
@@ -169,7 +209,7 @@ TEST_F(KeyCaptureTest, LeftAltSwitchesTheAlphabetBothWays) {
   EXPECT_TRUE(p.form1.Command60.Visible);
   EXPECT_FALSE(p.form1.Command61.Visible);
   // From Cyrillic the mode is Latin again at the moment of queuing.
-  p.form1.Timer1.SetEnabled(false);
+  p.dispatcher.Run(false);
   Tap(vk::kLMenu, 600);
   host.AdvanceTo(720);
   EXPECT_EQ(QueueFrom(1), (std::vector<std::string>{"5000/0"}));

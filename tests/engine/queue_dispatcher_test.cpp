@@ -150,8 +150,7 @@ TEST_F(QueueDispatcherTest, AFullHistoryDropsTheGlyphAndWritingGoesOn) {
   desk.ClearLog();
   host.AdvanceTo(40);
   EXPECT_EQ(p.form1.WriterBusy, 0);
-  EXPECT_FALSE(p.form1.Timer3.Enabled());
-  EXPECT_FALSE(p.form1.Timer2.Enabled());
+  EXPECT_FALSE(p.players.Playing());
   EXPECT_EQ(p.form1.Queue.List1().ListIndex(), 1);
   EXPECT_EQ(Moves(), "");
   // With room again the next item is written as usual.

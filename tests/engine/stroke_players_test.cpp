@@ -22,7 +22,7 @@ TEST_F(StrokePlayersTest, DigitOneIsOneStrokeWithItsExactTimeline) {
   EXPECT_EQ(board.strokes[0].points,
             Points({{98, 195}, {100, 193}, {102, 191}, {104, 189}, {106, 187}, {108, 185},
                     {108, 195}, {108, 205}, {108, 215}}));
-  EXPECT_FALSE(p.form1.Timer3.Enabled());
+  EXPECT_FALSE(p.players.Playing());
   EXPECT_EQ(p.form1.StrokeStep, 10);
 }
 

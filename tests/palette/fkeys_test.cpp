@@ -115,7 +115,7 @@ TEST_F(FKeysTest, F8AutoAssignmentFollowsTheCurrentItemButKeepsWhatWritesNothing
     f.F8Key = "70";
     f.F8Case = "0";
     p.g.BigOperatorKind = c.kind;
-    f.Timer17.SetEnabled(true);
+    p.palette_side.AssignF8();
     host.Advance(500);
     EXPECT_FALSE(f.Timer17.Enabled());
     EXPECT_EQ(f.F8Key, c.f8);

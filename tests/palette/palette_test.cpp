@@ -119,8 +119,7 @@ TEST_F(PaletteTest, TheConfirmerGivesUpOrMovesThePenAtTheEdges) {
     p.g.CurX = static_cast<std::int16_t>(c.x);
     p.g.CurY = static_cast<std::int16_t>(c.y);
     desk.SetCursorPos(c.x, c.y);
-    p.g.PaletteCode = 1013;
-    p.form1.Timer6.SetEnabled(true);
+    p.palette_confirmer.Confirm(1013);
     host.Advance(500);
     switch (c.outcome) {
       case kConfirmed:

@@ -261,7 +261,7 @@ GlyphLibrary StandInLibrary() {
 
 class GlyphSelectionTest : public ::testing::Test {
  protected:
-  GlyphSelectionTest() { p.form1.Timer1.SetEnabled(false); }
+  GlyphSelectionTest() { p.dispatcher.Run(false); }
 
   // Writes one item in a given state; returns the table drawn, or kNone.
   std::optional<Drawn> Write(const State& s) {

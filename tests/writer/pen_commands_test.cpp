@@ -375,7 +375,7 @@ TEST_F(PenCommandsTest, AFailureInsideTheWriterKeepsWhatWasDoneBeforeIt) {
 // every code in each state that changes it.
 TEST_F(PenCommandsTest, AnItemSendsNothingExactlyWhenItsWritingLeavesTheDesktopAlone) {
   Form1& f = p.form1;
-  f.Timer1.SetEnabled(false);  // each item is handed to the writer here
+  p.dispatcher.Run(false);  // each item is handed to the writer here
   f.F8Key = "5000", f.F8Case = "0";
   f.F9Key = "65", f.F9Case = "1";
   f.F10Key = "27", f.F10Case = "0";
