@@ -77,21 +77,8 @@ void Palette::SymbolClick(std::size_t index) {
   f.Picture2.picture = f.Palette.buttons[index].picture;
 }
 
-void Palette::OpenLimits(bool integral) {
-  Globals& g = g_;
-  form1_.WriterBusy = 1;
-  g.BigOperatorStage = 1;
-  g.AnchorX = g.CurX;
-  g.AnchorY = g.CurY;
-  if (integral) {
-    form4_.ShowForSubmit();
-  } else {
-    form5_.ShowForSubmit();
-  }
-}
-
-void Palette::Command58_Click() { OpenLimits(true); }
-void Palette::Command59_Click() { OpenLimits(false); }
+void Palette::Command58_Click() { form4_.OpenAtPen(); }
+void Palette::Command59_Click() { form5_.OpenAtPen(); }
 
 void Palette::SmeniKartinka(const std::string& koibuton) {
   const std::optional<double> code = DecimalValue(koibuton);

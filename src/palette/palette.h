@@ -50,7 +50,6 @@ class Palette : public PaletteServices, public F8AutoAssignment {
   // Shows a message in a box with an OK button.
   void ShowMessage(const std::string& text);
   void AssignFromQueue(std::string& key, std::string& case_flag, const char* slot);
-  void OpenLimits(bool integral);
   // For 1057 and 1058 the slot shows the picture of the limits button, else nothing changes.
   void ShowBigOperatorPicture(const std::string& code, const char* slot);
   Desktop& desktop_;

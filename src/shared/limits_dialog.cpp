@@ -199,6 +199,17 @@ void LimitsDialog::Command1_Click() {
   confirmer_.Confirm(sign_code_);
 }
 
+void LimitsDialog::OpenAtPen() {
+  Globals& g = g_;
+  form1_.WriterBusy = 1;
+  g.BigOperatorStage = 1;
+  g.AnchorX = g.CurX;
+  g.AnchorY = g.CurY;
+  submitted_ = false;
+  Show();
+  Focused = &Command1;
+}
+
 void LimitsDialog::Text_KeyDown(int key) {
   if (key != 13) return;
   const bool upper_empty = Text1.Text().empty();

@@ -30,12 +30,9 @@ class LimitsDialog : public Form {
   const void* Focused = nullptr;
   const void* FocusedControl() const override { return Focused; }
 
-  // Shows the dialog, not modal, with the focus on "Submit".
-  void ShowForSubmit() {
-    submitted_ = false;
-    Show();
-    Focused = &Command1;
-  }
+  // Opens the dialog for the big sign at the pen: the writer is held, the pen is the anchor the
+  // limits are written from, and the dialog shows, not modal, with the focus on "Submit".
+  void OpenAtPen();
 
   void Command1_Click();  // "Submit"
   // A key pressed in one of the two text boxes: only Enter (13) acts.

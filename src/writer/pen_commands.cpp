@@ -206,13 +206,8 @@ void PenCommands::EndOfBigOperator(int code) {
 }
 
 void PenCommands::OpenLimitsDialog(int code) {
-  Globals& g = g_;
-  form1_.WriterBusy = 1;
-  g.BigOperatorStage = 1;
-  g.AnchorX = g.CurX;
-  g.AnchorY = g.CurY;
   LimitsDialog& dialog = code == 1057 ? static_cast<LimitsDialog&>(form4_) : form5_;
-  dialog.ShowForSubmit();
+  dialog.OpenAtPen();
 }
 
 void PenCommands::AlphabetSwitch(int code) {
