@@ -30,18 +30,24 @@ void PenCommands::CursorToPen() { desktop_.SetCursorPos(g_.CurX, g_.CurY); }
 
 void PenCommands::Record() { history_.UvelichiMasivKordinati(); }
 
-void PenCommands::NewLine() {
-  Form1& f = form1_;
-  Globals& g = g_;
+void PenCommands::JumpPen(const std::function<void(Globals&)>& place) {
   NotePen();
-  f.WriterBusy = 1;
+  form1_.WriterBusy = 1;
   finisher_.DelayNextFinish(300);
   cursor_.ReadPen();
-  g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
-  g.CurY = ToInt16(g.CurY + 51);
+  place(g_);
   CursorToPen();
   Record();
   finisher_.Finish();
+}
+
+void PenCommands::NewLine() {
+  const Form1& f = form1_;
+  JumpPen([&f](Globals& g) {
+    g.CurX = ToInt16(RoundHalfToEven(f.LineStartX));
+    g.CurY = ToInt16(g.CurY + 51);
+  });
+  const Globals& g = g_;
   if (form3_.Visible()) {
     form3_.SetLeft(g.CurX * kTwipsPerPixel);
     form3_.SetTop(g.CurY * kTwipsPerPixel + 800);
@@ -49,17 +55,11 @@ void PenCommands::NewLine() {
 }
 
 void PenCommands::RememberedPoint() {
-  Form1& f = form1_;
-  Globals& g = g_;
-  NotePen();
-  f.WriterBusy = 1;
-  finisher_.DelayNextFinish(300);
-  cursor_.ReadPen();
-  g.CurX = ToInt16(RoundHalfToEven(f.MarkX));
-  g.CurY = ToInt16(RoundHalfToEven(f.MarkY));
-  CursorToPen();
-  Record();
-  finisher_.Finish();
+  const Form1& f = form1_;
+  JumpPen([&f](Globals& g) {
+    g.CurX = ToInt16(RoundHalfToEven(f.MarkX));
+    g.CurY = ToInt16(RoundHalfToEven(f.MarkY));
+  });
 }
 
 void PenCommands::FractionBar() {

@@ -3,6 +3,7 @@
 // the alphabet switch.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zembrin {
@@ -65,6 +66,9 @@ class PenCommands {
   void PenFromFractionBar(int dx, int dy);
   // Notes in the history where the pen was before the command.
   void NotePen();
+  // The pen jumps to where `place` puts it, read first where it stands: noted, recorded, and
+  // finished 300 ms later.
+  void JumpPen(const std::function<void(Globals&)>& place);
   void CursorToPen();
   void Record();
   Desktop& desktop_;
