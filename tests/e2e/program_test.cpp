@@ -261,23 +261,10 @@ TEST_F(ProgramTest, StandsWholeAtTheRightEdgeWhenQtScales) {
 // Two monitors, the primary one on the left: the main window stands at the primary monitor's
 // right edge, not at the right edge of the whole screen.
 TEST_F(ProgramTest, StandsAtTheRightEdgeOfThePrimaryMonitor) {
-  Display* display = desktop->display();
   int event_base = 0, error_base = 0;
-  ASSERT_TRUE(XRRQueryExtension(display, &event_base, &error_base));
-  XRRMonitorInfo left{};
-  left.name = XInternAtom(display, "LEFT", False);
-  left.width = 640;
-  left.height = 800;
-  left.mwidth = 170;
-  left.mheight = 210;
-  left.primary = True;
-  XRRMonitorInfo right = left;
-  right.name = XInternAtom(display, "RIGHT", False);
-  right.x = 640;
-  right.primary = False;
-  XRRSetMonitor(display, DefaultRootWindow(display), &left);
-  XRRSetMonitor(display, DefaultRootWindow(display), &right);
-  XSync(display, False);
+  ASSERT_TRUE(XRRQueryExtension(desktop->display(), &event_base, &error_base));
+  session.AddMonitor("LEFT", {0, 0, 640, 800}, true);
+  session.AddMonitor("RIGHT", {640, 0, 640, 800}, false);
   const pid_t program = session.Spawn({ZEMBRIN_PROGRAM});
   ASSERT_GT(program, 0);
   WindowId main = 0;

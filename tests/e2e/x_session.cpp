@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -225,6 +226,23 @@ void XSession::Restore(WindowId window) {
              static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
              static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), 2);
   XFlush(watch);
+}
+
+void XSession::AddMonitor(const char* name, ScreenRect place, bool primary) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return;
+  XRRMonitorInfo monitor{};
+  monitor.name = XInternAtom(watch, name, False);
+  monitor.x = place.left;
+  monitor.y = place.top;
+  monitor.width = place.width;
+  monitor.height = place.height;
+  // Its size in millimetres, at 96 pixels an inch.
+  monitor.mwidth = place.width * 254 / 960;
+  monitor.mheight = place.height * 254 / 960;
+  monitor.primary = primary ? True : False;
+  XRRSetMonitor(watch, DefaultRootWindow(watch), &monitor);
+  XSync(watch, False);
 }
 
 WindowId XSession::WaitForWindowTitled(Desktop& desktop, const std::string& part,
