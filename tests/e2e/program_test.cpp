@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/ewmh.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_errors.h"
 #include "session_test.h"
@@ -50,22 +51,9 @@ class ProgramTest : public SessionTest {
   // The right edge of the window's frame on the screen: its client area's, and the frame the
   // window manager names on it.
   int FrameRight(WindowId window, const XWindowAttributes& attributes, int x) {
-    Display* display = desktop->display();
-    int right = x + attributes.width;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0,
-                           4, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data != nullptr) {
-      if (type == XA_CARDINAL && format == 32 && count == 4) {
-        right += static_cast<int>(reinterpret_cast<const unsigned long*>(data)[1]);
-      }
-      XFree(data);
-    }
-    return right;
+    const std::vector<unsigned long> frame = PropertyItemsIfThere(
+        desktop->display(), static_cast<Window>(window), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    return x + attributes.width + (frame.size() == 4 ? static_cast<int>(frame[1]) : 0);
   }
 
   // Waits until the main window is `width` pixels wide (within 2) with its frame's right edge at

@@ -26,6 +26,7 @@
 #include <variant>
 
 #include "platform/toolkit/virtual_timer_host.h"
+#include "platform/x11/ewmh.h"
 #include "platform/x11/x11_desktop.h"
 #include "program_actions.h"
 #include "session_test.h"
@@ -208,19 +209,8 @@ class SideWindowsTest : public SessionTest {
 
   // Whether the window manager shows the window minimised.
   bool Minimised(WindowId window) {
-    const Atom wm_state = XInternAtom(X(), "WM_STATE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool iconic = false;
-    if (XGetWindowProperty(X(), static_cast<Window>(window), wm_state, 0, 2, False, wm_state, &type,
-                           &format, &count, &after, &data) == Success &&
-        data != nullptr && count >= 1) {
-      iconic = *reinterpret_cast<const unsigned long*>(data) == IconicState;
-    }
-    if (data != nullptr) XFree(data);
-    return iconic;
+    return PropertyValueIfThere(X(), static_cast<Window>(window), "WM_STATE",
+                                XInternAtom(X(), "WM_STATE", False)) == IconicState;
   }
 
   // "Help" opens the lower panel, which holds "Timer"; "Timer" opens the stopwatch.
@@ -542,7 +532,6 @@ TEST_F(SideWindowsTest, TimerLeavesEverythingOpenThoughNoWindowIsActiveForAMomen
   const WindowId stopwatch = OpenStopwatch();
   ASSERT_NE(stopwatch, 0u);
   NoActiveWindowForAMoment moments(session.Display());
-  const Atom close = XInternAtom(X(), "_NET_CLOSE_WINDOW", False);
   int normal = 0;
   for (int attempt = 0; attempt < 50; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt + 1));
@@ -550,14 +539,8 @@ TEST_F(SideWindowsTest, TimerLeavesEverythingOpenThoughNoWindowIsActiveForAMomen
     // alphabet's item, which the dispatcher takes while the focus moves.
     const WindowId open = FindWindowTitled(*desktop, "Timer");
     if (open != 0) {
-      XEvent event{};
-      event.xclient.type = ClientMessage;
-      event.xclient.window = static_cast<Window>(open);
-      event.xclient.message_type = close;
-      event.xclient.format = 32;
-      event.xclient.data.l[1] = 2;  // from a pager
-      XSendEvent(X(), DefaultRootWindow(X()), False,
-                 SubstructureRedirectMask | SubstructureNotifyMask, &event);
+      // From a pager.
+      SendToRoot(X(), static_cast<Window>(open), "_NET_CLOSE_WINDOW", 0, 2);
       XFlush(X());
       ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(open); }));
       std::this_thread::sleep_for(milliseconds(300));
