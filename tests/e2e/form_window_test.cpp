@@ -16,6 +16,8 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/virtual_timer_host.h"
+#include "program_actions.h"
+#include "qt_session_test.h"
 #include "shared/form1.h"
 #include "x_session.h"
 // After Qt, whose names the X headers would otherwise hide.
@@ -67,23 +69,9 @@ class PanelForm : public Form {
   Button OnPanel;
 };
 
-class FormWindowTest : public ::testing::Test {
+class FormWindowTest : public QtSessionTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(session_.Ok()) << session_.Error();
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    // No session bus: the toolkit's attempt to start one leaks in the bus library.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
-  XSession session_;
-  // The application outlives the windows and ends with the test, as in the program.
-  int argc_ = 1;
-  char program_name_[17] = "form_window_test";
-  char* argv_[2] = {program_name_, nullptr};
-  std::unique_ptr<QApplication> app_;
+  FormWindowTest() : QtSessionTest("form_window_test") {}
 };
 
 TEST_F(FormWindowTest, WidgetsAreBuiltForWhatShowsFirstAndTheRestOnceTheWindowHasShown) {
@@ -186,11 +174,7 @@ TEST_F(FormWindowTest, AWindowIsMappedWhileItsControlsAreMade) {
 // The result box holds more than it can show: the program's text shows from its first character,
 // "3." and all, as a result is read from the left.
 TEST_F(FormWindowTest, ALongResultShowsFromItsStart) {
-  struct NoSteps : MainWindowEvents {
-    void Load() override {}
-    void Resize() override {}
-    void Unload() override {}
-  } steps;
+  NoSteps steps;
   VirtualTimerHost host;
   Form1 form(host, steps);
   QtWindowSystem windows;

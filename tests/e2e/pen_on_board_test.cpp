@@ -24,6 +24,7 @@
 
 #include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/x11_desktop.h"
+#include "program_actions.h"
 #include "session_test.h"
 #include "x_session.h"
 
@@ -131,29 +132,9 @@ class PenOnBoardTest : public SessionTest {
     return (mask & Button1Mask) != 0;
   }
 
-  // The centre of a button of the main window on the screen, from the window's place and the
-  // button's place on it.
+  // The centre of a button of the main window on the screen.
   ScreenPoint MainButton(const std::string& name) {
-    struct NoSteps : MainWindowEvents {
-      void Load() override {}
-      void Resize() override {}
-      void Unload() override {}
-    } steps;
-    VirtualTimerHost host;
-    Form1 form(host, steps);
-    const WindowId main = FindTitle("Zembrin");
-    for (const ControlEntry& e : form.Controls()) {
-      if (e.name != name || e.parent != nullptr) continue;
-      const Button* b = std::get<Button*>(e.control);
-      int x = 0, y = 0;
-      Window child;
-      Display* d = desktop->display();
-      XTranslateCoordinates(d, static_cast<Window>(main), DefaultRootWindow(d), 0, 0, &x, &y,
-                            &child);
-      return {x + (b->Left + b->Width / 2) / 15, y + (b->Top + b->Height / 2) / 15};
-    }
-    ADD_FAILURE() << "no button " << name << " on the main window";
-    return {};
+    return MainControl(*desktop, FindTitle("Zembrin"), name);
   }
   void ClickAt(ScreenPoint at) {
     CursorTo(at);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/ewmh.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_errors.h"
 #include "session_test.h"
@@ -50,22 +51,9 @@ class ProgramTest : public SessionTest {
   // The right edge of the window's frame on the screen: its client area's, and the frame the
   // window manager names on it.
   int FrameRight(WindowId window, const XWindowAttributes& attributes, int x) {
-    Display* display = desktop->display();
-    int right = x + attributes.width;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0,
-                           4, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data != nullptr) {
-      if (type == XA_CARDINAL && format == 32 && count == 4) {
-        right += static_cast<int>(reinterpret_cast<const unsigned long*>(data)[1]);
-      }
-      XFree(data);
-    }
-    return right;
+    const std::vector<unsigned long> frame = PropertyItemsIfThere(
+        desktop->display(), static_cast<Window>(window), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    return x + attributes.width + (frame.size() == 4 ? static_cast<int>(frame[1]) : 0);
   }
 
   // Waits until the main window is `width` pixels wide (within 2) with its frame's right edge at
@@ -261,23 +249,10 @@ TEST_F(ProgramTest, StandsWholeAtTheRightEdgeWhenQtScales) {
 // Two monitors, the primary one on the left: the main window stands at the primary monitor's
 // right edge, not at the right edge of the whole screen.
 TEST_F(ProgramTest, StandsAtTheRightEdgeOfThePrimaryMonitor) {
-  Display* display = desktop->display();
   int event_base = 0, error_base = 0;
-  ASSERT_TRUE(XRRQueryExtension(display, &event_base, &error_base));
-  XRRMonitorInfo left{};
-  left.name = XInternAtom(display, "LEFT", False);
-  left.width = 640;
-  left.height = 800;
-  left.mwidth = 170;
-  left.mheight = 210;
-  left.primary = True;
-  XRRMonitorInfo right = left;
-  right.name = XInternAtom(display, "RIGHT", False);
-  right.x = 640;
-  right.primary = False;
-  XRRSetMonitor(display, DefaultRootWindow(display), &left);
-  XRRSetMonitor(display, DefaultRootWindow(display), &right);
-  XSync(display, False);
+  ASSERT_TRUE(XRRQueryExtension(desktop->display(), &event_base, &error_base));
+  session.AddMonitor("LEFT", {0, 0, 640, 800}, true);
+  session.AddMonitor("RIGHT", {640, 0, 640, 800}, false);
   const pid_t program = session.Spawn({ZEMBRIN_PROGRAM});
   ASSERT_GT(program, 0);
   WindowId main = 0;

@@ -2,7 +2,10 @@
 // reaches the clipboard, and the result of the expression, which ends with "=", is written on
 // the board.
 #include <gtest/gtest.h>
-// After the test framework, whose names the X headers would otherwise hide.
+
+#include "program_actions.h"
+
+// After the test framework and the helpers, whose names the X headers would otherwise hide.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -27,12 +30,6 @@ int LineCount(const std::string& path) {
   int n = 0;
   for (std::string line; std::getline(in, line);) ++n;
   return n;
-}
-
-std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
-  return v;
 }
 
 TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult) {
@@ -86,14 +83,8 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
   XCloseDisplay(dpy);
 
   // The picture of the framed area, 90 x 35 pixels, served as PNG.
-  const std::string display = "DISPLAY=" + session.Display() + " ";
-  std::string png;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        png = CommandOutput(display + "xclip -selection clipboard -t image/png -o 2>/dev/null");
-        return png.size() > 24;
-      },
-      std::chrono::seconds(10)));
+  const std::string png = ClipboardPng(session);
+  ASSERT_FALSE(png.empty());
   ASSERT_EQ(png.substr(1, 3), "PNG");
   EXPECT_EQ(BigEndian32(png, 16), 90u);
   EXPECT_EQ(BigEndian32(png, 20), 35u);

@@ -26,7 +26,9 @@
 #include <variant>
 
 #include "platform/toolkit/virtual_timer_host.h"
+#include "platform/x11/ewmh.h"
 #include "platform/x11/x11_desktop.h"
+#include "program_actions.h"
 #include "session_test.h"
 #include "x_session.h"
 
@@ -49,21 +51,6 @@ struct Bitmap {
   std::vector<Rgb8> pixels;
   Rgb8 At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
-
-std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path) {
-  std::vector<std::vector<ScreenPoint>> strokes;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    std::vector<ScreenPoint> stroke;
-    std::istringstream points(line);
-    for (std::string point; points >> point;) {
-      const auto comma = point.find(',');
-      stroke.push_back({std::stoi(point.substr(0, comma)), std::stoi(point.substr(comma + 1))});
-    }
-    strokes.push_back(stroke);
-  }
-  return strokes;
-}
 
 // A binary PPM ("P6", maximum 255), as the clipboard serves a picture on request.
 bool ParsePpm(const std::string& data, Bitmap* bitmap) {
@@ -183,43 +170,12 @@ class SideWindowsTest : public SessionTest {
 
   // The screen position of a window's point given in twips from its client area's corner.
   ScreenPoint OnWindow(WindowId window, int x_twips, int y_twips) {
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(X(), static_cast<Window>(window), DefaultRootWindow(X()), 0, 0, &x, &y,
-                          &child);
-    return {x + x_twips / 15, y + y_twips / 15};
+    return zembrin::OnWindow(*desktop, window, x_twips, y_twips);
   }
 
   // The centre of a button of the main window on the screen, through the frames it lies on.
   ScreenPoint MainControl(const std::string& name) {
-    struct NoSteps : MainWindowEvents {
-      void Load() override {}
-      void Resize() override {}
-      void Unload() override {}
-    } steps;
-    VirtualTimerHost host;
-    Form1 form(host, steps);
-    for (const ControlEntry& e : form.Controls()) {
-      if (e.name == name) return OnMainWindowByName(form, e);
-    }
-    ADD_FAILURE() << "no control " << name;
-    return {};
-  }
-
-  ScreenPoint OnMainWindowByName(const Form1& form, const ControlEntry& entry) {
-    const Button* b = std::get<Button*>(entry.control);
-    int x = b->Left + b->Width / 2, y = b->Top + b->Height / 2;
-    for (const Frame* parent = entry.parent; parent != nullptr;) {
-      const Frame* next = nullptr;
-      for (const ControlEntry& e : form.Controls()) {
-        const auto* frame = std::get_if<Frame*>(&e.control);
-        if (frame != nullptr && *frame == parent) next = e.parent;
-      }
-      x += parent->Left;
-      y += parent->Top;
-      parent = next;
-    }
-    return OnWindow(main, x, y);
+    return zembrin::MainControl(*desktop, main, name);
   }
 
   void MoveTo(ScreenPoint p) {
@@ -236,42 +192,25 @@ class SideWindowsTest : public SessionTest {
     XFlush(X());
   }
 
-  void Tap(int vk) {
-    desktop->KeyDown(vk);
-    std::this_thread::sleep_for(milliseconds(80));
-    desktop->KeyUp(vk);
-    std::this_thread::sleep_for(milliseconds(420));
+  void Tap(int vk) { zembrin::Tap(*desktop, vk); }
+
+  // Types 1 into the definite integral dialog's upper limit and 0 into its lower one.
+  void TypeLimits(WindowId dialog) {
+    ClickAt(OnWindow(dialog, 120 + 855 / 2, 480 + 405 / 2));
+    std::this_thread::sleep_for(milliseconds(200));
+    Tap(49);
+    ClickAt(OnWindow(dialog, 120 + 855 / 2, 1440 + 375 / 2));
+    std::this_thread::sleep_for(milliseconds(200));
+    Tap(48);
   }
 
   // Waits until the board has not changed for a second.
-  std::size_t SettledStrokes() {
-    std::size_t count = 0;
-    WaitFor(
-        [&] {
-          const std::size_t before = ReadStrokes(strokes).size();
-          std::this_thread::sleep_for(milliseconds(1000));
-          count = ReadStrokes(strokes).size();
-          return count == before;
-        },
-        seconds(15));
-    return count;
-  }
+  std::size_t SettledStrokes() { return zembrin::SettledStrokes(strokes); }
 
   // Whether the window manager shows the window minimised.
   bool Minimised(WindowId window) {
-    const Atom wm_state = XInternAtom(X(), "WM_STATE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool iconic = false;
-    if (XGetWindowProperty(X(), static_cast<Window>(window), wm_state, 0, 2, False, wm_state, &type,
-                           &format, &count, &after, &data) == Success &&
-        data != nullptr && count >= 1) {
-      iconic = *reinterpret_cast<const unsigned long*>(data) == IconicState;
-    }
-    if (data != nullptr) XFree(data);
-    return iconic;
+    return PropertyValueIfThere(X(), static_cast<Window>(window), "WM_STATE",
+                                XInternAtom(X(), "WM_STATE", False)) == IconicState;
   }
 
   // "Help" opens the lower panel, which holds "Timer"; "Timer" opens the stopwatch.
@@ -397,12 +336,7 @@ TEST_F(SideWindowsTest, ALimitsDialogStaysTakesTypedLimitsAndWritesTheIntegral) 
   const std::size_t drawn = ReadStrokes(strokes).size();
 
   // 1 above, 0 below, then "Submit".
-  ClickAt(OnWindow(dialog, 120 + 855 / 2, 480 + 405 / 2));
-  std::this_thread::sleep_for(milliseconds(200));
-  Tap(49);
-  ClickAt(OnWindow(dialog, 120 + 855 / 2, 1440 + 375 / 2));
-  std::this_thread::sleep_for(milliseconds(200));
-  Tap(48);
+  TypeLimits(dialog);
   ClickAt(OnWindow(dialog, 1080 + 975 / 2, 960 + 375 / 2));
 
   // The sign with one limit above it and one below.
@@ -442,12 +376,7 @@ TEST_F(SideWindowsTest, TheFocusedSubmitTakesEnterAndAMissingLimitIsReportedOnRe
 
   // Limits typed and sent with Enter in a box: the integral is written.
   const std::size_t drawn = ReadStrokes(strokes).size();
-  ClickAt(OnWindow(dialog, 120 + 855 / 2, 480 + 405 / 2));
-  std::this_thread::sleep_for(milliseconds(200));
-  Tap(49);
-  ClickAt(OnWindow(dialog, 120 + 855 / 2, 1440 + 375 / 2));
-  std::this_thread::sleep_for(milliseconds(200));
-  Tap(48);
+  TypeLimits(dialog);
   Tap(vk::kReturn);
   ASSERT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() >= drawn + 3; }, seconds(15)));
   const std::size_t first = SettledStrokes();
@@ -603,7 +532,6 @@ TEST_F(SideWindowsTest, TimerLeavesEverythingOpenThoughNoWindowIsActiveForAMomen
   const WindowId stopwatch = OpenStopwatch();
   ASSERT_NE(stopwatch, 0u);
   NoActiveWindowForAMoment moments(session.Display());
-  const Atom close = XInternAtom(X(), "_NET_CLOSE_WINDOW", False);
   int normal = 0;
   for (int attempt = 0; attempt < 50; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt + 1));
@@ -611,14 +539,8 @@ TEST_F(SideWindowsTest, TimerLeavesEverythingOpenThoughNoWindowIsActiveForAMomen
     // alphabet's item, which the dispatcher takes while the focus moves.
     const WindowId open = FindWindowTitled(*desktop, "Timer");
     if (open != 0) {
-      XEvent event{};
-      event.xclient.type = ClientMessage;
-      event.xclient.window = static_cast<Window>(open);
-      event.xclient.message_type = close;
-      event.xclient.format = 32;
-      event.xclient.data.l[1] = 2;  // from a pager
-      XSendEvent(X(), DefaultRootWindow(X()), False,
-                 SubstructureRedirectMask | SubstructureNotifyMask, &event);
+      // From a pager.
+      SendToRoot(X(), static_cast<Window>(open), "_NET_CLOSE_WINDOW", 0, 2);
       XFlush(X());
       ASSERT_TRUE(WaitFor([&] { return !desktop->WindowExists(open); }));
       std::this_thread::sleep_for(milliseconds(300));

@@ -21,6 +21,7 @@
 #include "platform/toolkit/virtual_timer_host.h"
 #include "shared/key_tables.h"
 #include "sim/sim_desktop.h"
+#include "qt_session_test.h"
 #include "x_session.h"
 // After Qt, whose names the X headers would otherwise hide.
 #include <X11/Xlib.h>
@@ -63,13 +64,13 @@ Ink ReferenceInk(const QLabel& label) {
   return ink;
 }
 
-class StripCaptionsTest : public ::testing::Test {
+class StripCaptionsTest : public QtSessionTest {
  protected:
+  StripCaptionsTest() : QtSessionTest("strip_captions_test") {}
+
   void SetUp() override {
-    ASSERT_TRUE(session_.Ok()) << session_.Error();
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    QtSessionTest::SetUp();
+    if (HasFatalFailure()) return;
     x_ = XOpenDisplay(session_.Display().c_str());
     ASSERT_NE(x_, nullptr);
     folder_ = std::filesystem::path(TestFile("zembrin_strip_captions"));
@@ -77,7 +78,7 @@ class StripCaptionsTest : public ::testing::Test {
   }
   void TearDown() override {
     if (x_ != nullptr) XCloseDisplay(x_);
-    app_.reset();
+    QtSessionTest::TearDown();
   }
 
   // The screen's ink in a screen rectangle, column by column from `left`.
@@ -134,11 +135,6 @@ class StripCaptionsTest : public ::testing::Test {
     return fault.str();
   }
 
-  XSession session_;
-  int argc_ = 1;
-  char program_name_[20] = "strip_captions_test";
-  char* argv_[2] = {program_name_, nullptr};
-  std::unique_ptr<QApplication> app_;
   ::Display* x_ = nullptr;
   std::filesystem::path folder_;
 };

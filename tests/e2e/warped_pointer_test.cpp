@@ -2,7 +2,10 @@
 // takes the pointer to the window it focuses) is where the program reads it: the next symbol
 // starts there, and a selection made there frames what it should.
 #include <gtest/gtest.h>
-// The X headers after the test framework: they define None and Status as macros.
+
+#include "program_actions.h"
+
+// The X headers after the test framework and the helpers: they define None and Status as macros.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -23,27 +26,6 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 constexpr ScreenPoint kStart{400, 300};
-
-std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path) {
-  std::vector<std::vector<ScreenPoint>> strokes;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    std::vector<ScreenPoint> stroke;
-    std::istringstream points(line);
-    for (std::string point; points >> point;) {
-      const auto comma = point.find(',');
-      stroke.push_back({std::stoi(point.substr(0, comma)), std::stoi(point.substr(comma + 1))});
-    }
-    strokes.push_back(stroke);
-  }
-  return strokes;
-}
-
-std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
-  return v;
-}
 
 // The program writing on a board, and another client that moves the pointer by warping it: the
 // move sends no raw motion, as a physical or XTest motion does.
@@ -66,26 +48,10 @@ class WarpedPointerTest : public SessionTest {
     XSync(other, False);
   }
 
-  void Tap(int vk) {
-    desktop->KeyDown(vk);
-    std::this_thread::sleep_for(milliseconds(80));
-    desktop->KeyUp(vk);
-    std::this_thread::sleep_for(milliseconds(420));
-  }
+  void Tap(int vk) { zembrin::Tap(*desktop, vk); }
 
-  // Waits until the board has not changed for a second; the number of strokes then.
-  std::size_t SettledStrokes() {
-    std::size_t count = 0;
-    WaitFor(
-        [&] {
-          const std::size_t before = ReadStrokes(strokes).size();
-          std::this_thread::sleep_for(milliseconds(1000));
-          count = ReadStrokes(strokes).size();
-          return count > 0 && count == before;
-        },
-        seconds(15));
-    return count;
-  }
+  // Waits until the board has strokes and has not changed for a second; their number then.
+  std::size_t SettledStrokes() { return zembrin::SettledStrokes(strokes, 1); }
 
   std::string strokes = TestFile("warped_pointer_strokes.txt");
   Display* other = nullptr;
@@ -130,14 +96,8 @@ TEST_F(WarpedPointerTest, ARightDragAfterAWarpFramesTheSelectionAndWritesItsResu
   XSync(other, False);
 
   // The picture of the framed area, 90 x 35 pixels, and the result 3 after the equals sign.
-  const std::string display = "DISPLAY=" + session.Display() + " ";
-  std::string png;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        png = CommandOutput(display + "xclip -selection clipboard -t image/png -o 2>/dev/null");
-        return png.size() > 24;
-      },
-      seconds(10)));
+  const std::string png = ClipboardPng(session);
+  ASSERT_FALSE(png.empty());
   ASSERT_EQ(png.substr(1, 3), "PNG");
   EXPECT_EQ(BigEndian32(png, 16), 90u);
   EXPECT_EQ(BigEndian32(png, 20), 35u);

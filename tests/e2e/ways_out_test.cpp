@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/x11/ewmh.h"
 #include "platform/x11/x11_desktop.h"
 #include "x_session.h"
 
@@ -38,16 +39,9 @@ bool LeftButtonDown(X11Desktop& desktop) {
 
 // Asks the window manager to close `window`, as its close button does.
 void CloseWindow(X11Desktop& desktop, WindowId window) {
-  Display* d = desktop.display();
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[1] = 2;
-  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
-  XFlush(d);
+  // From a pager.
+  SendToRoot(desktop.display(), static_cast<Window>(window), "_NET_CLOSE_WINDOW", 0, 2);
+  XFlush(desktop.display());
 }
 
 TEST(WaysOutTest, NothingStaysPressedAndTheOptionsAreSaved) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/ewmh.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_errors.h"
 #include "session_test.h"
@@ -74,23 +75,13 @@ class WindowLookTest : public SessionTest {
 
   // The window's _MOTIF_WM_HINTS: flags and functions; false when it has none.
   bool MotifFunctions(WindowId window, unsigned long* flags, unsigned long* functions) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XErrorTrap trap(display());
-    const Atom hints = XInternAtom(display(), "_MOTIF_WM_HINTS", False);
-    bool found = false;
-    if (XGetWindowProperty(display(), static_cast<Window>(window), hints, 0, 5, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-        data != nullptr && count >= 2) {
-      const auto* values = reinterpret_cast<const unsigned long*>(data);
-      *flags = values[0];
-      *functions = values[1];
-      found = true;
-    }
-    if (data != nullptr) XFree(data);
-    return found;
+    const std::vector<unsigned long> values =
+        PropertyItemsIfThere(display(), static_cast<Window>(window), "_MOTIF_WM_HINTS",
+                             XInternAtom(display(), "_MOTIF_WM_HINTS", False), 5);
+    if (values.size() < 2) return false;
+    *flags = values[0];
+    *functions = values[1];
+    return true;
   }
 
   // Whether the window manager was told the window's size is fixed.

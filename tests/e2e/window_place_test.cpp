@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/x11/ewmh.h"
 #include "platform/x11/x11_desktop.h"
 #include "session_test.h"
 #include "x_session.h"
@@ -60,21 +61,13 @@ class WindowPlaceTest : public SessionTest {
     XTranslateCoordinates(X(), w, attributes.root, 0, 0, &p.client_x, &p.client_y, &child);
     p.width = attributes.width;
     p.height = attributes.height;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(X(), w, XInternAtom(X(), "_NET_FRAME_EXTENTS", False), 0, 4, False,
-                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-        data != nullptr) {
-      if (type == XA_CARDINAL && format == 32 && count == 4) {
-        const auto* v = reinterpret_cast<const unsigned long*>(data);
-        p.frame_left = static_cast<int>(v[0]);
-        p.frame_right = static_cast<int>(v[1]);
-        p.frame_top = static_cast<int>(v[2]);
-        p.frame_bottom = static_cast<int>(v[3]);
-      }
-      XFree(data);
+    const std::vector<unsigned long> v =
+        PropertyItemsIfThere(X(), w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (v.size() == 4) {
+      p.frame_left = static_cast<int>(v[0]);
+      p.frame_right = static_cast<int>(v[1]);
+      p.frame_top = static_cast<int>(v[2]);
+      p.frame_bottom = static_cast<int>(v[3]);
     }
     return p;
   }

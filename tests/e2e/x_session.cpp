@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,6 +20,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include "platform/x11/ewmh.h"
 
 namespace zembrin {
 
@@ -104,21 +107,9 @@ XSession::XSession(int width, int height) {
   // The window manager runs once it manages a window: a small window of the session's own is
   // mapped (again, while the manager is still starting and passes it over) until it is listed.
   const Window root = DefaultRootWindow(watch);
-  const Atom client_list = XInternAtom(watch, "_NET_CLIENT_LIST", False);
   auto listed = [&](Window w) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(watch, root, client_list, 0, 4096, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data) == Success &&
-        data != nullptr) {
-      const auto* ids = reinterpret_cast<const unsigned long*>(data);
-      for (unsigned long i = 0; i < count; ++i) found = found || ids[i] == w;
-    }
-    if (data != nullptr) XFree(data);
-    return found;
+    return std::ranges::count(PropertyItemsIfThere(watch, root, "_NET_CLIENT_LIST", XA_WINDOW), w) >
+           0;
   };
   const Window probe = XCreateSimpleWindow(watch, root, 0, 0, 1, 1, 0, 0, 0);
   const auto end = std::chrono::steady_clock::now() + kWindowDeadline;
@@ -185,23 +176,8 @@ bool XSession::StartWindowManager() {
   // The window manager is there once the root names its check window and that window names
   // itself.
   const Window root = DefaultRootWindow(watch);
-  const Atom check = XInternAtom(watch, "_NET_SUPPORTING_WM_CHECK", False);
   auto checked_window = [&](Window w) {
-    Window found = 0;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XErrorHandler previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
-    if (XGetWindowProperty(watch, w, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                           &after, &data) == Success &&
-        data != nullptr && type == XA_WINDOW && count == 1) {
-      found = static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
-    }
-    if (data != nullptr) XFree(data);
-    XSync(watch, False);
-    XSetErrorHandler(previous);
-    return found;
+    return PropertyValueIfThere(watch, w, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
   };
   const bool running = WaitForWindows([&] {
     const Window w = checked_window(root);
@@ -236,44 +212,37 @@ bool XSession::WaitForWindows(const std::function<bool()>& done, std::chrono::mi
 bool XSession::Maximised(WindowId window) {
   auto* watch = static_cast<::Display*>(watch_);
   if (watch == nullptr) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  bool found = false;
   // A window that is gone meanwhile reads as not maximised.
-  XErrorHandler previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
-  if (XGetWindowProperty(watch, static_cast<Window>(window),
-                         XInternAtom(watch, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type,
-                         &format, &count, &after, &data) == Success &&
-      data != nullptr) {
-    const Atom wanted = XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_VERT", False);
-    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
-  }
-  if (data != nullptr) XFree(data);
-  XSync(watch, False);
-  XSetErrorHandler(previous);
-  return found;
+  return std::ranges::count(
+             PropertyItemsIfThere(watch, static_cast<Window>(window), "_NET_WM_STATE", XA_ATOM, 64),
+             XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_VERT", False)) > 0;
 }
 
 void XSession::Restore(WindowId window) {
   auto* watch = static_cast<::Display*>(watch_);
   if (watch == nullptr) return;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = static_cast<Window>(window);
-  event.xclient.message_type = XInternAtom(watch, "_NET_WM_STATE", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = 0;  // remove
-  event.xclient.data.l[1] =
-      static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-  event.xclient.data.l[2] =
-      static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-  event.xclient.data.l[3] = 2;
-  XSendEvent(watch, DefaultRootWindow(watch), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  // Removes both states, asked by a pager.
+  SendToRoot(watch, static_cast<Window>(window), "_NET_WM_STATE", 0,
+             static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+             static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), 2);
   XFlush(watch);
+}
+
+void XSession::AddMonitor(const char* name, ScreenRect place, bool primary) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return;
+  XRRMonitorInfo monitor{};
+  monitor.name = XInternAtom(watch, name, False);
+  monitor.x = place.left;
+  monitor.y = place.top;
+  monitor.width = place.width;
+  monitor.height = place.height;
+  // Its size in millimetres, at 96 pixels an inch.
+  monitor.mwidth = place.width * 254 / 960;
+  monitor.mheight = place.height * 254 / 960;
+  monitor.primary = primary ? True : False;
+  XRRSetMonitor(watch, DefaultRootWindow(watch), &monitor);
+  XSync(watch, False);
 }
 
 WindowId XSession::WaitForWindowTitled(Desktop& desktop, const std::string& part,

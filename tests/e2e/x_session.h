@@ -51,6 +51,9 @@ class XSession {
   bool Maximised(WindowId window);
   // Asks the window manager to show `window` no longer maximised.
   void Restore(WindowId window);
+  // Adds a RandR monitor named `name` on the screen's part `place`, the primary one or not; once
+  // this returns, every connection sees it.
+  void AddMonitor(const char* name, ScreenRect place, bool primary);
 
  private:
   // Starts the window manager and waits until it has announced itself on the root window.

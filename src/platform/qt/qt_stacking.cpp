@@ -12,72 +12,33 @@
 #include <thread>
 #include <vector>
 
+#include "platform/x11/ewmh.h"
+
 namespace zembrin {
 
 namespace {
 
 Display* XDisplay() {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                 : nullptr;
+  auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 != nullptr ? x11->display() : nullptr;
-}
-
-void SendToRoot(Display* display, Window window, Atom type, long a, long b, long c, long d) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = type;
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = a;
-  event.xclient.data.l[1] = b;
-  event.xclient.data.l[2] = c;
-  event.xclient.data.l[3] = d;
-  XSendEvent(display, DefaultRootWindow(display), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
-// Whether the window manager names `feature` among those it supports.
-bool Supported(Display* display, const char* feature) {
-  const Atom wanted = XInternAtom(display, feature, False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  bool found = false;
-  if (XGetWindowProperty(display, DefaultRootWindow(display),
-                         XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
-                         &type, &format, &count, &after, &data) == Success &&
-      data != nullptr) {
-    if (type == XA_ATOM && format == 32) {
-      const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-      found = std::find(atoms, atoms + count, wanted) != atoms + count;
-    }
-    XFree(data);
-  }
-  return found;
 }
 
 // The frame extents the window manager has set on the window, when it has.
 bool ReadFrameExtents(Display* display, Window window, FrameExtents& extents) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  bool found = false;
-  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
-                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-      data != nullptr) {
-    if (type == XA_CARDINAL && format == 32 && count == 4) {
-      const auto* values = reinterpret_cast<const unsigned long*>(data);
-      extents = {static_cast<int>(values[0]), static_cast<int>(values[1]),
-                 static_cast<int>(values[2]), static_cast<int>(values[3])};
-      found = true;
-    }
-    XFree(data);
-  }
-  return found;
+  const std::vector<unsigned long> values =
+      PropertyItemsIfThere(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+  if (values.size() != 4) return false;
+  extents = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+             static_cast<int>(values[3])};
+  return true;
+}
+
+// Whether the window manager names `feature` among those it supports.
+bool Supported(Display* display, const char* feature) {
+  const std::vector<unsigned long> features =
+      PropertyItemsIfThere(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
+  return std::ranges::find(features, XInternAtom(display, feature, False)) != features.end();
 }
 
 }  // namespace
@@ -90,28 +51,14 @@ void KeepAbove(QWidget& widget, bool on) {
   const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
   if (!widget.isVisible()) {
     // A withdrawn window: the window manager reads the state when the window is mapped.
-    std::vector<Atom> atoms;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success &&
-        data != nullptr) {
-      if (type == XA_ATOM && format == 32) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        atoms.assign(values, values + count);
-      }
-      XFree(data);
-    }
+    std::vector<Atom> atoms = PropertyItemsIfThere(display, window, "_NET_WM_STATE", XA_ATOM, 64);
     std::erase(atoms, above);
     if (on) atoms.push_back(above);
     XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(atoms.data()),
                     static_cast<int>(atoms.size()));
   }
-  SendToRoot(display, window, state, on ? 1 : 0, static_cast<long>(above), 0, 1);
+  SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, static_cast<long>(above), 0, 1);
   XFlush(display);
 }
 
@@ -128,8 +75,8 @@ QPoint ClientAreaOnScreen(QWidget& widget) {
   int x = 0;
   int y = 0;
   Window child = 0;
-  XTranslateCoordinates(display, static_cast<Window>(widget.winId()), DefaultRootWindow(display),
-                        0, 0, &x, &y, &child);
+  XTranslateCoordinates(display, static_cast<Window>(widget.winId()), DefaultRootWindow(display), 0,
+                        0, &x, &y, &child);
   return {x, y};
 }
 
@@ -148,8 +95,7 @@ FrameExtents FrameOf(QWidget& widget) {
     return extents;
   }
   widget.setProperty(kAsked, true);
-  SendToRoot(display, window, XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False), 0, 0, 0,
-             0);
+  SendToRoot(display, window, "_NET_REQUEST_FRAME_EXTENTS", 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   do {
     XSync(display, False);
@@ -165,8 +111,7 @@ void BringToFront(QWidget& widget) {
   widget.activateWindow();
   if (display == nullptr) return;
   const Window window = static_cast<Window>(widget.winId());
-  SendToRoot(display, window, XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 2, CurrentTime,
-             0, 0);
+  SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
   XFlush(display);
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/x11/ewmh.h"
 #include "platform/x11/primary_monitor.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_errors.h"
@@ -189,9 +190,8 @@ void X11Desktop::ReadKeyboardMapping() {
 
 void X11Desktop::ReadActiveWindow() {
   active_stale_ = false;
-  const std::vector<WindowId> active =
-      WindowListProperty(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
-  active_ = active.empty() ? 0 : active.front();
+  active_ =
+      PropertyValueIfThere(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
 }
 
 bool X11Desktop::TypingIntoOwnWindow() const {
@@ -461,7 +461,9 @@ std::vector<WindowId> X11Desktop::TopLevelWindows() {
     windows_stale_ = false;
     std::vector<WindowId> windows;
     for (const char* list : {"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST"}) {
-      windows = WindowListProperty(display_, DefaultRootWindow(display_), list);
+      const std::vector<unsigned long> listed =
+          PropertyItemsIfThere(display_, DefaultRootWindow(display_), list, XA_WINDOW, 1 << 16);
+      windows.assign(listed.begin(), listed.end());
       if (!windows.empty()) break;
     }
     // The stacking list runs from the bottom to the top: front to back is the other way round.
@@ -530,15 +532,8 @@ WindowId X11Desktop::ForegroundWindow() {
 void X11Desktop::ActivateWindow(WindowId window) {
   if (window == 0) return;
   XErrorTrap trap(display_);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = 2;  // from a pager: the window manager obeys without asking
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, DefaultRootWindow(display_), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  // From a pager: the window manager obeys without asking.
+  SendToRoot(display_, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
   XFlush(display_);
 }
 
@@ -552,19 +547,10 @@ void X11Desktop::RaiseWindow(WindowId window) {
 void X11Desktop::MaximizeWindow(WindowId window) {
   if (window == 0) return;
   XErrorTrap trap(display_);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = 1;  // add
-  event.xclient.data.l[1] =
-      static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-  event.xclient.data.l[2] =
-      static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-  event.xclient.data.l[3] = 2;
-  XSendEvent(display_, DefaultRootWindow(display_), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  // Adds both states, asked by a pager.
+  SendToRoot(display_, window, "_NET_WM_STATE", 1,
+             static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+             static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), 2);
   XMapRaised(display_, window);
   XFlush(display_);
 }

@@ -3,13 +3,16 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include "platform/toolkit/failure.h"
+
 namespace zembrin {
 
 namespace {
 thread_local int trapped_errors = 0;
+thread_local int first_error_code = 0;
 
-int CountError(Display*, XErrorEvent*) {
-  ++trapped_errors;
+int CountError(Display*, XErrorEvent* error) {
+  if (trapped_errors++ == 0) first_error_code = error->error_code;
   return 0;
 }
 }  // namespace
@@ -30,22 +33,20 @@ bool XErrorTrap::Failed() {
   return trapped_errors > 0;
 }
 
-std::vector<WindowId> WindowListProperty(Display* display, WindowId window, const char* name) {
-  XErrorTrap trap(display);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::vector<WindowId> ids;
-  const int status = XGetWindowProperty(display, window, XInternAtom(display, name, False), 0,
-                                        1 << 16, False, XA_WINDOW, &type, &format, &count,
-                                        &after, &data);
-  if (status == Success && !trap.Failed() && data != nullptr && format == 32) {
-    const auto* values = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; i < count; ++i) ids.push_back(values[i]);
-  }
-  if (data != nullptr) XFree(data);
-  return ids;
+std::string XErrorTrap::Failure(const std::string& request) {
+  if (!Failed()) return {};
+  // X's text for an error starts with its name: "BadWindow (invalid Window parameter)".
+  char text[256] = {};
+  XGetErrorText(display_, first_error_code, text, sizeof text);
+  std::string name = text;
+  name = name.substr(0, name.find(' '));
+  if (name.empty()) name = "error " + std::to_string(first_error_code);
+  return request + " failed: " + name;
+}
+
+void XErrorTrap::Check(const std::string& request) {
+  const std::string failure = Failure(request);
+  if (!failure.empty()) throw TickFailure(failure);
 }
 
 std::string Utf8Property(Display* display, WindowId window, const char* name) {
@@ -55,9 +56,9 @@ std::string Utf8Property(Display* display, WindowId window, const char* name) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::string text;
-  const int status = XGetWindowProperty(
-      display, window, XInternAtom(display, name, False), 0, 1 << 16, False,
-      XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data);
+  const int status = XGetWindowProperty(display, window, XInternAtom(display, name, False), 0,
+                                        1 << 16, False, XInternAtom(display, "UTF8_STRING", False),
+                                        &type, &format, &count, &after, &data);
   if (status == Success && !trap.Failed() && data != nullptr && format == 8) {
     text.assign(reinterpret_cast<const char*>(data), count);
   }

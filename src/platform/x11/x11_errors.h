@@ -1,11 +1,10 @@
 // Checked access to X: an error trap around calls on windows that may vanish at any moment, and
-// the property readers the window list needs.
+// the text properties the window list needs.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/desktop.h"
 
@@ -20,14 +19,17 @@ class XErrorTrap {
   XErrorTrap& operator=(const XErrorTrap&) = delete;
   // Sends what is queued, waits for the answers, and tells whether any call failed.
   bool Failed();
+  // Empty when no call failed; otherwise "<request> failed: <the first error's name>", such as
+  // "XGetWindowProperty _NET_WM_STATE on window 0x1a00003 failed: BadWindow".
+  std::string Failure(const std::string& request);
+  // Throws TickFailure with Failure(request) when a call failed.
+  void Check(const std::string& request);
 
  private:
   Display* display_;
   int (*previous_)(Display*, XErrorEvent*);
 };
 
-// A property holding window ids (or one id); empty when missing or on error.
-std::vector<WindowId> WindowListProperty(Display* display, WindowId window, const char* name);
 // A UTF8_STRING property, or the empty text.
 std::string Utf8Property(Display* display, WindowId window, const char* name);
 // A STRING property such as WM_NAME, or the empty text.

@@ -1,0 +1,105 @@
+#include "program_actions.h"
+
+#include <gtest/gtest.h>
+// The X headers after the test framework: they define None and Status as macros.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <variant>
+
+#include "platform/toolkit/virtual_timer_host.h"
+#include "x_session.h"
+
+namespace zembrin {
+
+using std::chrono::milliseconds;
+
+ScreenPoint OnWindow(X11Desktop& desktop, WindowId window, int x_twips, int y_twips) {
+  Display* d = desktop.display();
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(d, static_cast<Window>(window), DefaultRootWindow(d), 0, 0, &x, &y, &child);
+  return {x + x_twips / 15, y + y_twips / 15};
+}
+
+ScreenPoint MainControl(X11Desktop& desktop, WindowId main, const std::string& name) {
+  NoSteps steps;
+  VirtualTimerHost host;
+  Form1 form(host, steps);
+  for (const ControlEntry& entry : form.Controls()) {
+    if (entry.name != name) continue;
+    const Button* b = std::get<Button*>(entry.control);
+    int x = b->Left + b->Width / 2, y = b->Top + b->Height / 2;
+    for (const Frame* parent = entry.parent; parent != nullptr;) {
+      const Frame* next = nullptr;
+      for (const ControlEntry& e : form.Controls()) {
+        const auto* frame = std::get_if<Frame*>(&e.control);
+        if (frame != nullptr && *frame == parent) next = e.parent;
+      }
+      x += parent->Left;
+      y += parent->Top;
+      parent = next;
+    }
+    return OnWindow(desktop, main, x, y);
+  }
+  ADD_FAILURE() << "no control " << name << " on the main window";
+  return {};
+}
+
+void Tap(Desktop& desktop, int vk) {
+  desktop.KeyDown(vk);
+  std::this_thread::sleep_for(milliseconds(80));
+  desktop.KeyUp(vk);
+  std::this_thread::sleep_for(milliseconds(420));
+}
+
+std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path) {
+  std::vector<std::vector<ScreenPoint>> strokes;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<ScreenPoint> stroke;
+    std::istringstream points(line);
+    for (std::string point; points >> point;) {
+      const auto comma = point.find(',');
+      stroke.push_back({std::stoi(point.substr(0, comma)), std::stoi(point.substr(comma + 1))});
+    }
+    strokes.push_back(stroke);
+  }
+  return strokes;
+}
+
+std::size_t SettledStrokes(const std::string& path, std::size_t at_least) {
+  std::size_t count = 0;
+  WaitFor(
+      [&] {
+        const std::size_t before = ReadStrokes(path).size();
+        std::this_thread::sleep_for(milliseconds(1000));
+        count = ReadStrokes(path).size();
+        return count >= at_least && count == before;
+      },
+      std::chrono::seconds(15));
+  return count;
+}
+
+std::string ClipboardPng(XSession& session) {
+  const std::string display = "DISPLAY=" + session.Display() + " ";
+  std::string png;
+  WaitFor(
+      [&] {
+        png = CommandOutput(display + "xclip -selection clipboard -t image/png -o 2>/dev/null");
+        return png.size() > 24;
+      },
+      std::chrono::seconds(10));
+  return png.size() > 24 ? png : std::string();
+}
+
+std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+}  // namespace zembrin
