@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "app/program.h"
@@ -35,6 +37,31 @@ void LastChance() {
   program->options.Write();
 }
 
+// Takes the lock of the program's folder. Another copy running from it is said, and
+// `held_by_other` set; where no lock can be made at all, the program runs without one.
+std::unique_ptr<zembrin::FolderLock> LockFolder(const std::string& folder, bool* held_by_other) {
+  // A read-only folder is locked in the user's runtime folder.
+  const char* runtime_folder = std::getenv("XDG_RUNTIME_DIR");
+  zembrin::FolderLock::Outcome lock_outcome{};
+  auto folder_lock = zembrin::FolderLock::Take(folder, &lock_outcome,
+                                               runtime_folder != nullptr ? runtime_folder : "");
+  if (lock_outcome == zembrin::FolderLock::Outcome::kHeldByOther) {
+    std::fprintf(stderr, "zembrin: Zembrin is already running from this folder: %s\n",
+                 folder.c_str());
+    QMessageBox::information(nullptr, "Zembrin",
+                             "Zembrin is already running from this folder:\n" +
+                                 QString::fromStdString(folder));
+    *held_by_other = true;
+  }
+  if (lock_outcome == zembrin::FolderLock::Outcome::kUnavailable) {
+    std::fprintf(stderr,
+                 "zembrin: nothing keeps a second copy from running from %s: no lock file can be "
+                 "made there or in the runtime folder (XDG_RUNTIME_DIR)\n",
+                 folder.c_str());
+  }
+  return folder_lock;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,25 +79,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   // One copy per folder: a second would take the same keys and write the same options.
   const std::string folder = QCoreApplication::applicationDirPath().toStdString();
-  // A read-only folder is locked in the user's runtime folder.
-  const char* runtime_folder = std::getenv("XDG_RUNTIME_DIR");
-  zembrin::FolderLock::Outcome lock_outcome{};
-  const auto folder_lock = zembrin::FolderLock::Take(
-      folder, &lock_outcome, runtime_folder != nullptr ? runtime_folder : "");
-  if (lock_outcome == zembrin::FolderLock::Outcome::kHeldByOther) {
-    std::fprintf(stderr, "zembrin: Zembrin is already running from this folder: %s\n",
-                 folder.c_str());
-    QMessageBox::information(nullptr, "Zembrin",
-                             "Zembrin is already running from this folder:\n" +
-                                 QString::fromStdString(folder));
-    return 1;
-  }
-  if (lock_outcome == zembrin::FolderLock::Outcome::kUnavailable) {
-    std::fprintf(stderr,
-                 "zembrin: nothing keeps a second copy from running from %s: no lock file can be "
-                 "made there or in the runtime folder (XDG_RUNTIME_DIR)\n",
-                 folder.c_str());
-  }
+  bool held_by_other = false;
+  const auto folder_lock = LockFolder(folder, &held_by_other);
+  if (held_by_other) return 1;
   // A copy killed mid-glyph left the button down: let go before the first glyph, or it would join
   // the old stroke. A copy refused above leaves the running one's button alone.
   desktop->ReleaseStrandedButton();

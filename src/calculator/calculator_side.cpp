@@ -214,9 +214,7 @@ void CalculatorSide::MixedNumber() {
   MixedOpen = 1;
 }
 
-void CalculatorSide::SelectionToExpression() {
-  Form1& f = form1_;
-  Globals& g = g_;
+void CalculatorSide::StartReading() {
   Text17.clear();
   Text18.clear();
   InFraction = 0;
@@ -226,6 +224,48 @@ void CalculatorSide::SelectionToExpression() {
   BackKey1.clear();
   BackKey2.clear();
   expr_.clear();
+}
+
+void CalculatorSide::ReadPiece(int i, const SelectionPiece& piece) {
+  const SymbolHistory& history = g_.History;
+  const HistoryRecord& r = history.Record(i);
+  const int x = r.x;
+  const int y = r.y;
+  const bool bar = IsKey(r.key, kBarKey);
+  if (bar) {
+    BarY = y;
+    BarX = x;
+    BarEnd = x + kBarReach;
+    InFraction = 1;
+    int m = 0;
+    while (m < kLongestBarRun && i - m - 1 >= 0 && IsKey(history.Record(i - m - 1).key, kBarKey)) {
+      ++m;
+    }
+    if (m >= 1) BarX = history.Record(i - m).x;
+  }
+  if (InFraction == 1 && x - BarX > kBarLeftSlack && x < BarEnd) {
+    if (y < BarY) Text17 += piece.text;
+    if (y > BarY) Text18 += piece.text;
+  } else if (InFraction == 1) {
+    CloseFraction();
+  }
+  if (InFraction == 1) {
+    if (bar && IsDigitPiece(LastOuterPiece) && !IsKey(BackKey1, kExponentKey) &&
+        !IsKey(BackKey2, kExponentKey) && !expr_.empty()) {
+      MixedNumber();
+    }
+  } else {
+    LastOuterPiece = piece.text;
+    if (i >= 1) BackKey1 = history.Record(i - 1).key;
+    if (i >= 2) BackKey2 = history.Record(i - 2).key;
+    expr_ += piece.text;
+  }
+}
+
+void CalculatorSide::SelectionToExpression() {
+  Form1& f = form1_;
+  Globals& g = g_;
+  StartReading();
   std::string last_key;
   std::string last_case;
   f.Text2.SetText("");
@@ -233,44 +273,11 @@ void CalculatorSide::SelectionToExpression() {
   std::string recording;
   selection_.SelectRecordsInside([&](int i) {
     const HistoryRecord& r = g.History.Record(i);
-    const int x = r.x;
-    const int y = r.y;
     recording += RecordingLine(g_, i);
     last_key = r.key;
     last_case = r.case_flag;
     const SelectionPiece piece = PieceOf(r.key, r.case_flag);
-    if (!piece.pen_move) {
-      const bool bar = IsKey(r.key, kBarKey);
-      if (bar) {
-        BarY = y;
-        BarX = x;
-        BarEnd = x + kBarReach;
-        InFraction = 1;
-        int m = 0;
-        while (m < kLongestBarRun && i - m - 1 >= 0 &&
-               IsKey(g.History.Record(i - m - 1).key, kBarKey)) {
-          ++m;
-        }
-        if (m >= 1) BarX = g.History.Record(i - m).x;
-      }
-      if (InFraction == 1 && x - BarX > kBarLeftSlack && x < BarEnd) {
-        if (y < BarY) Text17 += piece.text;
-        if (y > BarY) Text18 += piece.text;
-      } else if (InFraction == 1) {
-        CloseFraction();
-      }
-      if (InFraction == 1) {
-        if (bar && IsDigitPiece(LastOuterPiece) && !IsKey(BackKey1, kExponentKey) &&
-            !IsKey(BackKey2, kExponentKey) && !expr_.empty()) {
-          MixedNumber();
-        }
-      } else {
-        LastOuterPiece = piece.text;
-        if (i >= 1) BackKey1 = g.History.Record(i - 1).key;
-        if (i >= 2) BackKey2 = g.History.Record(i - 2).key;
-        expr_ += piece.text;
-      }
-    }
+    if (!piece.pen_move) ReadPiece(i, piece);
     f.Command15.Visible = true;
   });
   if (InFraction == 1) CloseFraction();

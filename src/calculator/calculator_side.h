@@ -60,6 +60,11 @@ class CalculatorSide : public SelectionReader {
   void BoardToFront();
   void ShowBar(bool visible);
   void Reevaluate();
+  // The reading of a selection begins: no fraction open, no piece read yet.
+  void StartReading();
+  // Adds the piece of record i to the expression, or to the numerator or denominator of the
+  // fraction whose bar it lies under or over.
+  void ReadPiece(int i, const SelectionPiece& piece);
   void CloseFraction();
   void MixedNumber();
 

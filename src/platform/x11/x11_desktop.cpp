@@ -43,40 +43,30 @@ int VirtualKeyOfButton(int button) {
   }
 }
 
-}  // namespace
-
-std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    const std::string tried = XDisplayName(nullptr);
-    if (message) {
-      *message = tried.empty() ? "no X display: DISPLAY is not set"
-                               : "no X display at DISPLAY=" + tried + " (is it running?)";
-    }
-    return nullptr;
-  }
-  auto fail = [&](const char* why) -> std::unique_ptr<X11Desktop> {
-    if (message) *message = why;
-    XCloseDisplay(display);
-    return nullptr;
-  };
+// The extension the desktop needs that the X server lacks, said as a message; none: null, and
+// the XInput opcode and the XKB event base are set.
+const char* MissingExtension(Display* display, int* xi_opcode, int* xkb_event) {
   int event_base = 0, error_base = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(display, &event_base, &error_base, &major, &minor)) {
-    return fail("the X server has no XTest extension");
+    return "the X server has no XTest extension";
   }
-  int xi_opcode = 0;
-  if (!XQueryExtension(display, "XInputExtension", &xi_opcode, &event_base, &error_base)) {
-    return fail("the X server has no XInput extension");
+  if (!XQueryExtension(display, "XInputExtension", xi_opcode, &event_base, &error_base)) {
+    return "the X server has no XInput extension";
   }
   int xi_major = 2, xi_minor = 2;
   if (XIQueryVersion(display, &xi_major, &xi_minor) != Success || xi_minor < 1) {
-    return fail("the X server has no XInput 2.1");
+    return "the X server has no XInput 2.1";
   }
-  int xkb_opcode = 0, xkb_event = 0, xkb_error = 0, xkb_major = XkbMajorVersion,
-      xkb_minor = XkbMinorVersion;
-  if (!XkbQueryExtension(display, &xkb_opcode, &xkb_event, &xkb_error, &xkb_major, &xkb_minor)) {
-    return fail("the X server has no XKB extension");
+  int xkb_opcode = 0, xkb_error = 0, xkb_major = XkbMajorVersion, xkb_minor = XkbMinorVersion;
+  if (!XkbQueryExtension(display, &xkb_opcode, xkb_event, &xkb_error, &xkb_major, &xkb_minor)) {
+    return "the X server has no XKB extension";
   }
+  return nullptr;
+}
+
+// Selects on the root what the desktop follows; returns the RandR screen-change event, or -1
+// where the server has no RandR.
+int SelectRootEvents(Display* display) {
   const Window root = DefaultRootWindow(display);
   // Raw presses and releases of the master devices, which carry those of every keyboard and
   // pointer attached to them, the XTest devices included, once each; whatever window has the
@@ -101,10 +91,34 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   XSelectInput(display, root, PropertyChangeMask);
   // A change of the screen.
   int randr_event = -1;
+  int event_base = 0, error_base = 0;
   if (XRRQueryExtension(display, &event_base, &error_base)) {
     randr_event = event_base + RRScreenChangeNotify;
     XRRSelectInput(display, root, RRScreenChangeNotifyMask);
   }
+  return randr_event;
+}
+
+}  // namespace
+
+std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    const std::string tried = XDisplayName(nullptr);
+    if (message) {
+      *message = tried.empty() ? "no X display: DISPLAY is not set"
+                               : "no X display at DISPLAY=" + tried + " (is it running?)";
+    }
+    return nullptr;
+  }
+  int xi_opcode = 0;
+  int xkb_event = 0;
+  if (const char* missing = MissingExtension(display, &xi_opcode, &xkb_event)) {
+    if (message) *message = missing;
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  const int randr_event = SelectRootEvents(display);
   std::unique_ptr<X11Desktop> desktop(
       new X11Desktop(display, xi_opcode, xkb_event, randr_event, DisplayString(display)));
   desktop->ReadKeyboardMapping();
