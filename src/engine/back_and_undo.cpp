@@ -51,9 +51,10 @@ void BackAndUndo::Back(bool after_users_undo) {
     } else if (two) {
       // The board has taken one stroke away by itself; the second needs our own Ctrl+Z, whose Z
       // the key scanner must not take for a typed key.
-      scanner_.PauseFor(1500);
+      scanner_.Run(false);
       f.SwallowZ = 1;
       SendCtrlZ();
+      scanner_.PauseFor(1500);
     }
   }
   history_.NamaliMasivKordinati();
