@@ -42,7 +42,6 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
   const std::string strokes = TestFile("selection_board_strokes.txt");
   std::filesystem::remove(strokes);
   ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
-  ScreenPoint p;
 
   // 1, keypad +, 2, =
   for (int key : {49, 107, 50, 187}) {
@@ -63,24 +62,8 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
       std::chrono::seconds(10)));
 
   // Frame the four symbols with the right button.
-  Display* dpy = XOpenDisplay(session.Display().c_str());
-  ASSERT_NE(dpy, nullptr);
-  desktop->SetCursorPos(390, 285);
-  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == ScreenPoint{390, 285}; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  XTestFakeButtonEvent(dpy, 3, True, CurrentTime);
-  XFlush(dpy);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  for (int x = 400; x <= 480; x += 20) {
-    desktop->SetCursorPos(x, 285 + (x - 390) * 35 / 90);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  desktop->SetCursorPos(480, 320);
-  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == ScreenPoint{480, 320}; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  XTestFakeButtonEvent(dpy, 3, False, CurrentTime);
-  XFlush(dpy);
-  XCloseDisplay(dpy);
+  FrameWithRightButton(*desktop, {390, 285}, {480, 320});
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
   // The picture of the framed area, 90 x 35 pixels, served as PNG.
   const std::string png = ClipboardPng(session);
