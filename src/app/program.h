@@ -115,9 +115,10 @@ class Program {
   // The palette's pictures and F-key row.
   PaletteServices* const palette = &palette_side;
 
-  // The selection reader, the evaluator, the result bar and the result writer.
-  CalculatorSide calculator{timers, desktop, capture, g,     form1,     form2,
-                            form3,  cursor,  selection, board_return};
+  // The selection reader, the evaluator, the result bar and the result writer; "=" waits for the
+  // palette confirmer's click at the pen through the CodeConfirmer too.
+  CalculatorSide calculator{timers, desktop, capture, g, form1, form2, form3, cursor, selection,
+                            board_return, palette_confirmer};
   // What the key release queuer runs when the right button is released: the calculator's reader.
   KeyReleaseQueuer queuer{g, form1, form2, keyboard, scanner, selection, calculator};
   // "Save" and "Open" of recording files.

@@ -8,6 +8,7 @@
 #include "platform/toolkit/failure.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
+#include "shared/palette_requests.h"
 #include "shared/pressed_key_display.h"
 #include "shared/selection_overlay.h"
 #include "shared/symbol_history.h"
@@ -107,7 +108,7 @@ std::string ResultWritingForm(std::string s) {
 CalculatorSide::CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCapture& capture,
                                Globals& g, Form1& form1, Form2& form2, Form3& form3,
                                CursorReaders& cursor, SelectionSeam& selection,
-                               ReturnToBoardSteps& board_return)
+                               ReturnToBoardSteps& board_return, CodeConfirmer& confirmer)
     : calc(form1.Text1, form1.Gradusi, form1.Check1, [this] { BoardToFront(); }),
       Timer11(timers, "Timer11", 300),
       Timer12(timers, "Timer12", kResultInterval),
@@ -119,7 +120,8 @@ CalculatorSide::CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCaptur
       form3_(form3),
       cursor_(cursor),
       selection_(selection),
-      board_return_(board_return) {
+      board_return_(board_return),
+      confirmer_(confirmer) {
   Form1& f = form1_;
   calc.InitEvaluator();
   f.Check1.OnClick = [this] { Reevaluate(); };
@@ -134,9 +136,14 @@ CalculatorSide::CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCaptur
       BoardToFront();
     }
   };
+  // "=" gives the board back with a click at the pen, then writes the result. The writer starts
+  // only once the palette confirmer has ended its wait: the two never take the cursor from each
+  // other, and the board clicker (300 ms) clicks before the writer's first tick (500 ms) queues
+  // the result. A write still waiting from the selection becomes this one.
   f.Command17.OnClick = [this] {
+    Timer12.SetEnabled(false);
     board_return_.ReturnToBoard();
-    Timer12.SetEnabled(true);
+    confirmer_.AfterWait([this] { Timer12.SetEnabled(true); });
   };
 }
 

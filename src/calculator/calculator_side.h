@@ -14,6 +14,7 @@
 
 namespace zembrin {
 
+class CodeConfirmer;
 class CursorReaders;
 class Form1;
 class Form2;
@@ -38,7 +39,8 @@ class CalculatorSide : public SelectionReader {
  public:
   CalculatorSide(TimerHost& timers, Desktop& desktop, ScreenCapture& capture, Globals& g,
                  Form1& form1, Form2& form2, Form3& form3, CursorReaders& cursor,
-                 SelectionSeam& selection, ReturnToBoardSteps& board_return);
+                 SelectionSeam& selection, ReturnToBoardSteps& board_return,
+                 CodeConfirmer& confirmer);
   CalculatorSide(const CalculatorSide&) = delete;
   CalculatorSide& operator=(const CalculatorSide&) = delete;
 
@@ -77,6 +79,7 @@ class CalculatorSide : public SelectionReader {
   CursorReaders& cursor_;
   SelectionSeam& selection_;
   ReturnToBoardSteps& board_return_;
+  CodeConfirmer& confirmer_;
   // Working state of one selection run.
   std::string Text17, Text18;
   int InFraction = 0;

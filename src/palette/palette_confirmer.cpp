@@ -1,6 +1,7 @@
 #include "palette/palette_confirmer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/cursor_readers.h"
 #include "engine/return_to_board.h"
@@ -24,6 +25,20 @@ PaletteConfirmer::PaletteConfirmer(Desktop& desktop, Globals& g, Form1& form1,
 void PaletteConfirmer::Confirm(int code) {
   g_.PaletteCode = code;
   form1_.Timer6.SetEnabled(true);
+}
+
+void PaletteConfirmer::AfterWait(std::function<void()> next) {
+  if (!form1_.Timer6.Enabled()) {
+    next();
+    return;
+  }
+  after_wait_.push_back(std::move(next));
+}
+
+void PaletteConfirmer::RunWhatWaited() {
+  const std::vector<std::function<void()>> waiting = std::move(after_wait_);
+  after_wait_.clear();
+  for (const auto& next : waiting) next();
 }
 
 bool PaletteConfirmer::Accepted(int code) {
@@ -58,12 +73,14 @@ void PaletteConfirmer::Timer6_Timer() {
     } else {
       f.WriterBusy = 0;
       f.Timer6.SetEnabled(false);
+      RunWhatWaited();
       return;
     }
   } else if (PenOffScreen()) {
     // The cursor can never rest on a pen it cannot reach: the code is given up.
     f.WriterBusy = 0;
     f.Timer6.SetEnabled(false);
+    RunWhatWaited();
     return;
   }
   if (g.CurX == g.CheckX && g.CurY == g.CheckY) {
@@ -76,6 +93,7 @@ void PaletteConfirmer::Timer6_Timer() {
     }
     if (g.BigOperatorStage == 0) f8_.AssignF8();
     if (g.PaletteCode == BoardClickCode) board_return_.StartBoardClick();
+    RunWhatWaited();
     return;
   }
   desktop_.SetCursorPos(g.CurX, g.CurY);

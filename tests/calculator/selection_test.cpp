@@ -263,6 +263,64 @@ TEST_F(SelectionScenarioTest, WithoutAnEqualsSignOnlyTheResultIsShown) {
   EXPECT_EQ(QueueFrom(3), std::vector<std::string>{});
 }
 
+// "=" on the result bar gives the board back with a click at the pen, and writes the result where
+// the last glyph ended. The click comes before the result's first stroke, never between its
+// digits, and the result is written once: also when "=" is clicked while the selection that ended
+// with "=" still waits to write it, with the pen left at the selection's corner.
+struct ResultClickCase {
+  const char* name;
+  bool equals_in_selection;  // otherwise the equals sign is typed after the selection
+  std::int64_t click_at;
+};
+
+class ResultBarClickTest : public SelectionScenarioTest,
+                           public ::testing::WithParamInterface<ResultClickCase> {};
+
+TEST_P(ResultBarClickTest, TheBoardClickLandsBeforeTheResult) {
+  const ResultClickCase& c = GetParam();
+  constexpr int kThree = 51, kZero = 48;
+  constexpr int kFourTable = 23, kTwoTable = 15;
+  StartWriting();
+  // 12+30, framed with the right button.
+  Type({kOne, kTwo}, 100, 300);
+  Down(kLShift, 700);
+  Tap(kPlusEquals, 750);
+  Up(kLShift, 860);
+  Type({kThree, kZero}, 1100, 300);
+  if (c.equals_in_selection) Tap(kPlusEquals, 1700);
+  MoveTo(490, 385, 2600);
+  host.At(2700, [&] { desk.UserRightDown(); });
+  MoveTo(720, 420, 2800);
+  host.At(3000, [&] { desk.UserRightUp(); });
+  if (!c.equals_in_selection) Tap(kPlusEquals, 4000);
+  std::size_t before_click = 0;
+  ScreenPoint pen;
+  ScreenPoint last_end;
+  host.At(c.click_at, [&] {
+    before_click = board.strokes.size();
+    pen = {p.g.CurX, p.g.CurY};
+    last_end = {p.form1.LastEndX, p.form1.LastEndY};
+    p.form1.Command17.Click();
+  });
+  host.AdvanceTo(c.click_at + 6000);
+
+  EXPECT_EQ(p.form1.Text1.Text(), "12+30");
+  EXPECT_EQ(p.form1.Text8.Text(), "42");
+  EXPECT_EQ(QueueFrom(5), (std::vector<std::string>{"187/0", "52/0", "50/0"}));
+  std::vector<std::vector<ScreenPoint>> expected{{pen}};
+  for (const auto& s : Expected({kFourTable, kTwoTable}, last_end)) expected.push_back(s);
+  const std::vector<std::vector<ScreenPoint>> strokes = BoardStrokes();
+  ASSERT_GE(strokes.size(), before_click);
+  EXPECT_EQ(std::vector(strokes.begin() + static_cast<std::ptrdiff_t>(before_click), strokes.end()),
+            expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EqualsOnTheBar, ResultBarClickTest,
+    ::testing::Values(ResultClickCase{"EqualsTypedAfterTheSelection", false, 5000},
+                      ResultClickCase{"BeforeTheSelectionsOwnWrite", true, 4100}),
+    [](const ::testing::TestParamInfo<ResultClickCase>& param) { return param.param.name; });
+
 TEST_F(ResultWriterTest, AnEvaluationLeavesTheWriterBusyFlagAlone) {
   p.form1.WriterBusy = 1;
   for (const char* expression : {"2+3", "2+", "1/0", "tg90"}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 // The X headers after the test framework: they define None and Status as macros.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <fstream>
@@ -54,6 +55,27 @@ void Tap(Desktop& desktop, int vk) {
   std::this_thread::sleep_for(milliseconds(80));
   desktop.KeyUp(vk);
   std::this_thread::sleep_for(milliseconds(420));
+}
+
+void FrameWithRightButton(X11Desktop& desktop, ScreenPoint from, ScreenPoint to) {
+  Display* d = desktop.display();
+  ScreenPoint p;
+  desktop.SetCursorPos(from.x, from.y);
+  ASSERT_TRUE(WaitFor([&] { return desktop.GetCursorPos(p) && p == from; }));
+  std::this_thread::sleep_for(milliseconds(200));
+  XTestFakeButtonEvent(d, 3, True, CurrentTime);
+  XFlush(d);
+  std::this_thread::sleep_for(milliseconds(300));
+  constexpr int kSteps = 5;
+  for (int i = 1; i <= kSteps; ++i) {
+    desktop.SetCursorPos(from.x + (to.x - from.x) * i / kSteps,
+                         from.y + (to.y - from.y) * i / kSteps);
+    std::this_thread::sleep_for(milliseconds(100));
+  }
+  ASSERT_TRUE(WaitFor([&] { return desktop.GetCursorPos(p) && p == to; }));
+  std::this_thread::sleep_for(milliseconds(300));
+  XTestFakeButtonEvent(d, 3, False, CurrentTime);
+  XFlush(d);
 }
 
 std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path) {

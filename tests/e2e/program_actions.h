@@ -30,6 +30,10 @@ ScreenPoint MainControl(X11Desktop& desktop, WindowId main, const std::string& n
 // A key pressed and released as a hand does, then time for the program to take it.
 void Tap(Desktop& desktop, int vk);
 
+// A right-button drag that frames what lies between `from` and `to`: the button goes down at
+// `from`, the pointer moves to `to` in steps, and the button comes up there.
+void FrameWithRightButton(X11Desktop& desktop, ScreenPoint from, ScreenPoint to);
+
 // The strokes the test board recorded in `path`, each its points.
 std::vector<std::vector<ScreenPoint>> ReadStrokes(const std::string& path);
 

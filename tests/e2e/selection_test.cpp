@@ -1,6 +1,6 @@
 // A right-button drag over symbols written by the real program: a picture of the framed area
 // reaches the clipboard, and the result of the expression, which ends with "=", is written on
-// the board.
+// the board; "=" on the result bar writes the result after its click at the pen.
 #include <gtest/gtest.h>
 
 #include "program_actions.h"
@@ -14,13 +14,20 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "glyphs/glyph_library.h"
+#include "glyphs/glyph_play.h"
 #include "platform/x11/x11_desktop.h"
 #include "x_session.h"
 
 namespace zembrin {
+
+static void PrintTo(const ScreenPoint& p, std::ostream* os) { *os << p.x << "," << p.y; }
+
 namespace {
 
 constexpr ScreenPoint kStart{400, 300};
@@ -42,7 +49,6 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
   const std::string strokes = TestFile("selection_board_strokes.txt");
   std::filesystem::remove(strokes);
   ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
-  ScreenPoint p;
 
   // 1, keypad +, 2, =
   for (int key : {49, 107, 50, 187}) {
@@ -63,24 +69,8 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
       std::chrono::seconds(10)));
 
   // Frame the four symbols with the right button.
-  Display* dpy = XOpenDisplay(session.Display().c_str());
-  ASSERT_NE(dpy, nullptr);
-  desktop->SetCursorPos(390, 285);
-  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == ScreenPoint{390, 285}; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  XTestFakeButtonEvent(dpy, 3, True, CurrentTime);
-  XFlush(dpy);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  for (int x = 400; x <= 480; x += 20) {
-    desktop->SetCursorPos(x, 285 + (x - 390) * 35 / 90);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  desktop->SetCursorPos(480, 320);
-  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(p) && p == ScreenPoint{480, 320}; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  XTestFakeButtonEvent(dpy, 3, False, CurrentTime);
-  XFlush(dpy);
-  XCloseDisplay(dpy);
+  FrameWithRightButton(*desktop, {390, 285}, {480, 320});
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
   // The picture of the framed area, 90 x 35 pixels, served as PNG.
   const std::string png = ClipboardPng(session);
@@ -90,6 +80,58 @@ TEST(SelectionE2eTest, ARightDragPutsThePictureOnTheClipboardAndWritesTheResult)
   EXPECT_EQ(BigEndian32(png, 20), 35u);
   // The result 3 is written after the equals sign.
   EXPECT_TRUE(WaitFor([&] { return LineCount(strokes) > written; }, std::chrono::seconds(10)));
+}
+
+// "=" on the result bar after "12+30" was framed and "=" written after it: the board click at the
+// pen comes before the result 42, whose two digits follow it with nothing pressed between them.
+TEST(SelectionE2eTest, TheResultBarsEqualsClicksAtThePenBeforeTheResult) {
+  constexpr int kFourTable = 23, kTwoTable = 15;
+  XSession session(1280, 800);
+  ASSERT_TRUE(session.Ok()) << session.Error();
+  std::string why;
+  std::unique_ptr<X11Desktop> desktop = X11Desktop::Open(&why);
+  ASSERT_NE(desktop, nullptr) << why;
+  const std::string strokes = TestFile("result_click_board_strokes.txt");
+  std::filesystem::remove(strokes);
+  ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
+
+  // 1, 2, keypad +, 3, 0, framed with the right button.
+  for (int key : {49, 50, 107, 51, 48}) Tap(*desktop, key);
+  SettledStrokes(strokes, 5);
+  const ScreenPoint release{520, 320};
+  FrameWithRightButton(*desktop, {390, 285}, release);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  // The evaluation brings the cursor back to where the 0 ended; then "=" is written there.
+  ScreenPoint at;
+  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(at) && at != release; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Tap(*desktop, 187);
+  const std::size_t before_click = SettledStrokes(strokes, 7);
+
+  const ScreenPoint equals =
+      MainControl(*desktop, FindWindowTitled(*desktop, "Zembrin"), "Command17");
+  desktop->SetCursorPos(equals.x, equals.y);
+  ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(at) && at == equals; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  XTestFakeButtonEvent(desktop->display(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(desktop->display(), 1, False, CurrentTime);
+  XFlush(desktop->display());
+  SettledStrokes(strokes, before_click + 3);
+
+  const std::vector<std::vector<ScreenPoint>> all = ReadStrokes(strokes);
+  ASSERT_GE(all.size(), before_click + 1);
+  const std::vector<std::vector<ScreenPoint>> after(
+      all.begin() + static_cast<std::ptrdiff_t>(before_click), all.end());
+  ASSERT_EQ(after[0].size(), 1u) << "no dot at the pen first: " << ::testing::PrintToString(after);
+  const GlyphLibrary library = BuildGlyphLibrary();
+  std::vector<std::vector<ScreenPoint>> expected{after[0]};
+  ScreenPoint pen = after[0][0];
+  for (int table : {kFourTable, kTwoTable}) {
+    GlyphPlay play = PlayGlyph(library.At(table), pen);
+    for (const auto& s : play.strokes) expected.push_back(s);
+    pen = play.end;
+  }
+  EXPECT_EQ(after, expected);
 }
 
 }  // namespace
