@@ -183,9 +183,9 @@ TEST_F(X11DesktopTest, OnlyAnotherProgramsGrabStopsPressesAndKeys) {
   desktop->SetOwnWindowsConnection(mine);
   XSetWindowAttributes attributes{};
   attributes.override_redirect = True;
-  const Window board = XCreateWindow(theirs, DefaultRootWindow(theirs), 0, 0, 1280, 800, 0,
-                                     CopyFromParent, InputOnly, CopyFromParent,
-                                     CWOverrideRedirect, &attributes);
+  const Window board =
+      XCreateWindow(theirs, DefaultRootWindow(theirs), 0, 0, 1280, 800, 0, CopyFromParent,
+                    InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
   XMapRaised(theirs, board);
   XSync(theirs, False);
   desktop->SetCursorPos(300, 300);
@@ -208,7 +208,8 @@ TEST_F(X11DesktopTest, OnlyAnotherProgramsGrabStopsPressesAndKeys) {
       {"the program's own windows", mine, kKeyboard, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.grabber) + (c.device == kPointer ? ", the pointer" : ", the keyboard"));
+    SCOPED_TRACE(std::string(c.grabber) +
+                 (c.device == kPointer ? ", the pointer" : ", the keyboard"));
     const int grabbed =
         c.device == kPointer
             ? XGrabPointer(c.display, board, False, 0, GrabModeAsync, GrabModeAsync, None, None,

@@ -226,11 +226,11 @@ bool X11Desktop::GrabbedByAnother(Grabbed device) {
   // So the grab never takes hold, and no window hears of it. Asked through the connection of the
   // program's own windows, their grabs are the program's.
   Display* asking = own_windows_ != nullptr ? own_windows_ : display_;
-  const int status = device == Grabbed::kPointer
-                         ? XGrabPointer(asking, unshown_, False, 0, GrabModeAsync, GrabModeAsync,
-                                        None, None, CurrentTime)
-                         : XGrabKeyboard(asking, unshown_, False, GrabModeAsync, GrabModeAsync,
-                                         CurrentTime);
+  const int status =
+      device == Grabbed::kPointer
+          ? XGrabPointer(asking, unshown_, False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                         CurrentTime)
+          : XGrabKeyboard(asking, unshown_, False, GrabModeAsync, GrabModeAsync, CurrentTime);
   if (status == GrabSuccess) {
     // A server that would grab a window not shown: let go at once.
     if (device == Grabbed::kPointer) {
@@ -245,8 +245,8 @@ bool X11Desktop::GrabbedByAnother(Grabbed device) {
 
 bool X11Desktop::KeyboardGrabbedByAnother() {
   if (keyboard_grab_ == KeyboardGrab::kUnknown) {
-    keyboard_grab_ = GrabbedByAnother(Grabbed::kKeyboard) ? KeyboardGrab::kAnother
-                                                          : KeyboardGrab::kOwnOrNone;
+    keyboard_grab_ =
+        GrabbedByAnother(Grabbed::kKeyboard) ? KeyboardGrab::kAnother : KeyboardGrab::kOwnOrNone;
   }
   return keyboard_grab_ == KeyboardGrab::kAnother;
 }
