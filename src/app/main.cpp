@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
   desktop->ReleaseStrandedButton();
   // Keys typed into a dialog or a limits dialog's text boxes are not the board's.
   desktop->SetTextWindows(zembrin::TakesTypedText);
+  // A grab that the program's own windows hold (a pop-up, a button held down on one of them) is
+  // the program's, and stops neither the keys nor the presses.
+  if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>()) {
+    desktop->SetOwnWindowsConnection(x11->display());
+  }
   QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
   QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
 

@@ -108,8 +108,9 @@ class Desktop {
   virtual void RaiseWindow(WindowId window) = 0;
   virtual void MaximizeWindow(WindowId window) = 0;
   // Whether the cursor stands on the window's own client area with nothing above it there: no
-  // other window, no window manager's frame or title bar, no pop-up. Asked only right before a
-  // press, so it may cost a round trip.
+  // other window, no window manager's frame or title bar, no pop-up; and no other program holds
+  // the pointer grabbed (an open menu or drop-down list, a drag), which would take the press.
+  // Asked only right before a press, so it may cost a round trip.
   virtual bool ClientUnderCursor(WindowId window) = 0;
 
   // "The screen": the primary monitor, where the pen starts and the main window stands.

@@ -1,6 +1,8 @@
 // Where the real program presses the button: only on the board's own client area, never on its
 // own windows, the board's frame or a pop-up, not even when a replayed recording puts the pen on
-// "Clear memory"; and a step that fails lets go of the button in its own tick.
+// "Clear memory", nor while another program holds the pointer grabbed; and a step that fails lets
+// go of the button in its own tick. Keys typed into another program that holds the keyboard
+// grabbed are not read.
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/toolkit/virtual_timer_host.h"
@@ -98,6 +101,64 @@ class RawPointerLog {
   Display* display_;
   int opcode_ = 0;
   std::vector<Event> events_;
+};
+
+// Another program with a small window of its own, which grabs the pointer or the keyboard as an
+// open menu or a password prompt does, and counts the presses and keys that reach it.
+class GrabbingProgram {
+ public:
+  explicit GrabbingProgram(ScreenRect place) : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr) return;
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = ButtonPressMask | KeyPressMask;
+    window_ = XCreateWindow(display_, DefaultRootWindow(display_), place.left, place.top,
+                            static_cast<unsigned>(place.width), static_cast<unsigned>(place.height),
+                            0, CopyFromParent, InputOutput, CopyFromParent,
+                            CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+  }
+  ~GrabbingProgram() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  GrabbingProgram(const GrabbingProgram&) = delete;
+  GrabbingProgram& operator=(const GrabbingProgram&) = delete;
+
+  bool GrabPointer() {
+    return display_ != nullptr &&
+           XGrabPointer(display_, window_, False, ButtonPressMask, GrabModeAsync, GrabModeAsync,
+                        None, None, CurrentTime) == GrabSuccess;
+  }
+  bool GrabKeyboard() {
+    return display_ != nullptr && XGrabKeyboard(display_, window_, False, GrabModeAsync,
+                                                GrabModeAsync, CurrentTime) == GrabSuccess;
+  }
+  void LetGo() {
+    XUngrabPointer(display_, CurrentTime);
+    XUngrabKeyboard(display_, CurrentTime);
+    XSync(display_, False);
+  }
+  // The presses of the left button and the keys that reached it so far.
+  int Presses() { return Count().first; }
+  int Keys() { return Count().second; }
+
+ private:
+  std::pair<int, int> Count() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      if (e.type == ButtonPress && e.xbutton.button == Button1) ++presses_;
+      if (e.type == KeyPress) ++keys_;
+    }
+    return {presses_, keys_};
+  }
+
+  Display* display_;
+  Window window_ = 0;
+  int presses_ = 0;
+  int keys_ = 0;
 };
 
 class PenOnBoardTest : public SessionTest {
@@ -235,6 +296,42 @@ TEST_F(PenOnBoardTest, APopUpOrTheBoardsFrameUnderThePenGetsNoPress) {
   CursorTo({400, 300});
   Type(49);
   EXPECT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 1; })) << ReadBoard(strokes);
+}
+
+// Mid-line, another program 600 px from the pen grabs the pointer: the next two digits pass in
+// the air, pressing neither there nor on the board. Then it grabs the keyboard: the keys typed
+// into it are not read, the pen stays. Let go, writing goes on where the pen stands.
+TEST_F(PenOnBoardTest, AnotherProgramsGrabGetsNoPressAndItsKeysAreNotRead) {
+  Start({400, 300});
+  GrabbingProgram other({1000, 700, 200, 100});
+  Type(49);
+  ASSERT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 1; })) << ReadBoard(strokes);
+  std::this_thread::sleep_for(milliseconds(700));
+  ScreenPoint pen;
+  ASSERT_TRUE(desktop->GetCursorPos(pen));
+
+  ASSERT_TRUE(other.GrabPointer());
+  Type(49);
+  Type(49, 1200);
+  EXPECT_EQ(other.Presses(), 0);
+  EXPECT_EQ(Lines(ReadBoard(strokes)), 1) << ReadBoard(strokes);
+  ScreenPoint moved;
+  ASSERT_TRUE(desktop->GetCursorPos(moved));
+  EXPECT_GT(moved.x, pen.x) << "the digits were not played";
+  other.LetGo();
+
+  ASSERT_TRUE(other.GrabKeyboard());
+  for (int key : {49, 50, 51}) Type(key);
+  std::this_thread::sleep_for(milliseconds(1000));
+  EXPECT_EQ(other.Keys(), 3);
+  EXPECT_EQ(Lines(ReadBoard(strokes)), 1) << ReadBoard(strokes);
+  ASSERT_TRUE(desktop->GetCursorPos(pen));
+  EXPECT_EQ(pen, moved) << "the pen moved to " << pen.x << "," << pen.y;
+  other.LetGo();
+
+  Type(49);
+  EXPECT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 2; })) << ReadBoard(strokes);
+  EXPECT_EQ(other.Presses(), 0);
 }
 
 // A recording whose point lies on "Clear memory", replayed with F2: its glyph passes in the air and

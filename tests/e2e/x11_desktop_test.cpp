@@ -173,5 +173,64 @@ TEST_F(X11DesktopTest, CtrlZUnderAGermanMappingUndoesOnTheBoard) {
   session.Kill(board);
 }
 
+// A grab held through another connection takes the press and the keys: no window is under the
+// cursor for a press, and a key typed into it is not read. One held through the connection named
+// as the program's own windows' is the program's: it stops neither.
+TEST_F(X11DesktopTest, OnlyAnotherProgramsGrabStopsPressesAndKeys) {
+  Display* mine = XOpenDisplay(nullptr);
+  Display* theirs = XOpenDisplay(nullptr);
+  ASSERT_TRUE(mine != nullptr && theirs != nullptr);
+  desktop->SetOwnWindowsConnection(mine);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  const Window board =
+      XCreateWindow(theirs, DefaultRootWindow(theirs), 0, 0, 1280, 800, 0, CopyFromParent,
+                    InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
+  XMapRaised(theirs, board);
+  XSync(theirs, False);
+  desktop->SetCursorPos(300, 300);
+  ASSERT_TRUE(WaitFor([&] { return desktop->ClientUnderCursor(board); }));
+  std::string why;
+  std::unique_ptr<X11Desktop> user = X11Desktop::Open(&why);
+  ASSERT_NE(user, nullptr) << why;
+
+  enum Device { kPointer, kKeyboard };
+  struct Case {
+    const char* grabber;
+    Display* display;
+    Device device;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"another program", theirs, kPointer, true},
+      {"another program", theirs, kKeyboard, true},
+      {"the program's own windows", mine, kPointer, false},
+      {"the program's own windows", mine, kKeyboard, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.grabber) +
+                 (c.device == kPointer ? ", the pointer" : ", the keyboard"));
+    const int grabbed =
+        c.device == kPointer
+            ? XGrabPointer(c.display, board, False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                           CurrentTime)
+            : XGrabKeyboard(c.display, board, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    ASSERT_EQ(grabbed, GrabSuccess);
+    EXPECT_EQ(desktop->ClientUnderCursor(board), c.device == kKeyboard || !c.stops);
+    // The key is read either way (its toggle turns); it latches only when it counts.
+    desktop->GetAsyncKeyState(65);
+    const int toggle = desktop->GetKeyState(65) & 1;
+    user->KeyDown(65);
+    user->KeyUp(65);
+    ASSERT_TRUE(WaitFor([&] { return (desktop->GetKeyState(65) & 1) != toggle; }));
+    EXPECT_EQ(desktop->GetAsyncKeyState(65), c.device == kKeyboard && c.stops ? 0 : 1);
+    XUngrabPointer(c.display, CurrentTime);
+    XUngrabKeyboard(c.display, CurrentTime);
+    XSync(c.display, False);
+  }
+  XCloseDisplay(theirs);
+  XCloseDisplay(mine);
+}
+
 }  // namespace
 }  // namespace zembrin

@@ -138,7 +138,14 @@ X11Desktop::X11Desktop(Display* display, int xi_opcode, int xkb_event, int randr
       stacking_atom_(XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False)),
       client_list_atom_(XInternAtom(display, "_NET_CLIENT_LIST", False)),
       net_name_atom_(XInternAtom(display, "_NET_WM_NAME", False)),
-      display_name_(std::move(display_name)) {}
+      display_name_(std::move(display_name)) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  unshown_ = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                           CopyFromParent, CWOverrideRedirect, &attributes);
+  // Made before the connection of the program's own windows names it.
+  XSync(display, False);
+}
 
 X11Desktop::~X11Desktop() {
   ReleaseHeld();
@@ -213,6 +220,37 @@ bool X11Desktop::TypingIntoOwnWindow() const {
   return active_ != 0 && takes_text_ && takes_text_(active_);
 }
 
+bool X11Desktop::GrabbedByAnother(Grabbed device) {
+  // A grab of a window that is not shown: the server answers that another client holds the device
+  // grabbed before it looks at the window, and a grab of the asking client's own is no other's.
+  // So the grab never takes hold, and no window hears of it. Asked through the connection of the
+  // program's own windows, their grabs are the program's.
+  Display* asking = own_windows_ != nullptr ? own_windows_ : display_;
+  const int status =
+      device == Grabbed::kPointer
+          ? XGrabPointer(asking, unshown_, False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                         CurrentTime)
+          : XGrabKeyboard(asking, unshown_, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (status == GrabSuccess) {
+    // A server that would grab a window not shown: let go at once.
+    if (device == Grabbed::kPointer) {
+      XUngrabPointer(asking, CurrentTime);
+    } else {
+      XUngrabKeyboard(asking, CurrentTime);
+    }
+    XFlush(asking);
+  }
+  return status == AlreadyGrabbed || status == GrabFrozen;
+}
+
+bool X11Desktop::KeyboardGrabbedByAnother() {
+  if (keyboard_grab_ == KeyboardGrab::kUnknown) {
+    keyboard_grab_ =
+        GrabbedByAnother(Grabbed::kKeyboard) ? KeyboardGrab::kAnother : KeyboardGrab::kOwnOrNone;
+  }
+  return keyboard_grab_ == KeyboardGrab::kAnother;
+}
+
 void X11Desktop::ReleaseStrandedButton() {
   // The synthetic pointer is the slave device that XTest's events come from; the server knows
   // which of its buttons are down.
@@ -272,7 +310,10 @@ void X11Desktop::Press(std::size_t index, int vk, bool own) {
   if (key.down) return;  // a key held down repeating is no new press
   key.down = true;
   key.vk = vk;
-  key.counted = vk > 0 && vk < 256 && !own && !TypingIntoOwnWindow();
+  // Asked last: whether another program has the keyboard costs a round trip, once for all the
+  // presses read together, and only for a press that would count.
+  key.counted = vk > 0 && vk < 256 && !own && !TypingIntoOwnWindow() &&
+                !(index < kButtonBase && KeyboardGrabbedByAnother());
   if (vk <= 0 || vk > 255) return;
   const int generic = GenericOf(vk);
   if (generic != 0 && !DownNow(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
@@ -372,6 +413,7 @@ void X11Desktop::Handle(XEvent& event) {
 }
 
 void X11Desktop::DrainEvents() {
+  keyboard_grab_ = KeyboardGrab::kUnknown;
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
@@ -381,6 +423,7 @@ void X11Desktop::DrainEvents() {
 }
 
 void X11Desktop::ProcessQueued() {
+  keyboard_grab_ = KeyboardGrab::kUnknown;
   while (XEventsQueued(display_, QueuedAlready) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
@@ -574,18 +617,26 @@ bool X11Desktop::ClientUnderCursor(WindowId window) {
   // From the root down through the windows that hold the pointer: the top-level one (a window
   // manager's frame, or an override-redirect window), then inside it, until the window itself
   // or a window that is not it (a title bar, a border, another client). One round trip a level.
-  XErrorTrap trap(display_);
-  Window under = DefaultRootWindow(display_);
-  for (int depth = 0; depth < 32; ++depth) {
-    Window root = 0, child = 0;
-    int rx = 0, ry = 0, wx = 0, wy = 0;
-    unsigned mask = 0;
-    if (!XQueryPointer(display_, under, &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
-    if (child == 0) return false;
-    if (child == window) return !trap.Failed();
-    under = child;
+  // Then, over the window, one more: whether another program holds the pointer grabbed, which
+  // would take the press wherever the pointer stands. Asked after the walk, whose answers come
+  // only once the server has taken the program's last release of the button: the hold on the
+  // pointer that the board had while the button was down is over by then.
+  bool over = false;
+  {
+    XErrorTrap trap(display_);
+    Window under = DefaultRootWindow(display_);
+    for (int depth = 0; depth < 32 && !over; ++depth) {
+      Window root = 0, child = 0;
+      int rx = 0, ry = 0, wx = 0, wy = 0;
+      unsigned mask = 0;
+      if (!XQueryPointer(display_, under, &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
+      if (child == 0) return false;
+      over = child == window;
+      under = child;
+    }
+    if (!over || trap.Failed()) return false;
   }
-  return false;
+  return !GrabbedByAnother(Grabbed::kPointer);
 }
 
 ScreenRect X11Desktop::WholeScreen() {

@@ -11,7 +11,10 @@
 //
 // The program's own synthetic presses, and presses made while the keyboard belongs to one of the
 // program's own windows that take typed text, never show in the key state: they neither latch nor
-// count as down.
+// count as down. Nor do key presses made while another program holds the keyboard grabbed (a
+// menu, a password prompt, a screen locker): they are typed into it. And while another program
+// holds the pointer grabbed (a menu or a drop-down list, a drag), the button would press there,
+// so no window counts as under the cursor for a press.
 #pragma once
 
 #include <array>
@@ -70,6 +73,10 @@ class X11Desktop : public Desktop {
   void SetTextWindows(std::function<bool(WindowId)> takes_text) {
     takes_text_ = std::move(takes_text);
   }
+  // Names the connection of this process's windows: a grab that it holds (a pop-up of the
+  // program's own, a button held down on one of its windows) is the program's, and stops neither
+  // presses nor keys. Without it, a grab held through any other connection is another program's.
+  void SetOwnWindowsConnection(Display* own) { own_windows_ = own; }
   // Lets go of the left button when the synthetic pointer holds it: a copy of the program killed
   // mid-glyph, which could not let go, leaves it down.
   void ReleaseStrandedButton();
@@ -118,6 +125,11 @@ class X11Desktop : public Desktop {
   void ReadActiveWindow();
   // Whether the keyboard belongs to one of this process's windows that take typed text.
   bool TypingIntoOwnWindow() const;
+  // Whether another program holds the pointer, or the keyboard, grabbed now. One round trip.
+  enum class Grabbed { kPointer, kKeyboard };
+  bool GrabbedByAnother(Grabbed device);
+  // The same for the keyboard, asked once for all the key presses read together.
+  bool KeyboardGrabbedByAnother();
   void SendKey(int vk, bool down);
   void SendButton(int button, bool down);
 
@@ -146,6 +158,12 @@ class X11Desktop : public Desktop {
   bool num_lock_ = false;
   unsigned num_lock_mask_ = 0;
   std::function<bool(WindowId)> takes_text_;
+  Display* own_windows_ = nullptr;
+  // A window that is never shown, for asking whether another program holds a grab: a grab of it
+  // fails, as another program's grab when there is one, else as not shown, and never succeeds.
+  unsigned long unshown_ = 0;
+  enum class KeyboardGrab { kUnknown, kOwnOrNone, kAnother };
+  KeyboardGrab keyboard_grab_ = KeyboardGrab::kUnknown;  // asked since the last read of events
   KeyboardMapping mapping_;
   std::chrono::steady_clock::time_point last_read_{};
   // What the program pressed and has not released: key codes, and the left button.
