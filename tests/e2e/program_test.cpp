@@ -93,11 +93,10 @@ TEST_F(ProgramTest, StandsAtTheRightEdgeAndStartsWhenTheBoardComesToTheFront) {
   EXPECT_LT(x, 1280 - 250);
   // A window manager may maximise a window as large as the screen when it maps it (metacity
   // does): the board is given its normal size back first.
-  if (session.Maximised(board)) {
-    session.Restore(board);
-    EXPECT_TRUE(session.WaitForWindows([&] { return !session.Maximised(board); }));
-  }
-  EXPECT_FALSE(session.Maximised(board));
+  EXPECT_TRUE(session.ShownAtNormalSize(board));
+  // The main window is mapped before the board is brought to the front: a window manager that
+  // focuses a new window would otherwise take the front from the board.
+  EXPECT_TRUE(session.WaitUntilShown(main));
   // The board comes to the front: within the board watch's second writing starts and the board
   // is maximised.
   desktop->ActivateWindow(board);

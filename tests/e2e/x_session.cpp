@@ -228,6 +228,23 @@ void XSession::Restore(WindowId window) {
   XFlush(watch);
 }
 
+bool XSession::WaitUntilShown(WindowId window) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return false;
+  return WaitForWindows([&] {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(watch, static_cast<Window>(window), &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+  });
+}
+
+bool XSession::ShownAtNormalSize(WindowId window) {
+  if (!WaitUntilShown(window)) return false;
+  if (!Maximised(window)) return true;
+  Restore(window);
+  return WaitForWindows([&] { return !Maximised(window); });
+}
+
 void XSession::AddMonitor(const char* name, ScreenRect place, bool primary) {
   auto* watch = static_cast<::Display*>(watch_);
   if (watch == nullptr) return;
@@ -295,15 +312,14 @@ std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std:
   if (board == 0) return "no board window";
   // A window as large as the screen is maximised by some window managers (metacity, xfwm4) as it
   // is mapped; restored first, the board's maximising tells when the board watch has started.
-  if (session.Maximised(board)) {
-    session.Restore(board);
-    if (!session.WaitForWindows([&] { return !session.Maximised(board); })) {
-      return "the board stayed maximised";
-    }
-  }
+  if (!session.ShownAtNormalSize(board)) return "the board was not shown at its normal size";
   const pid_t pid = session.Spawn({ZEMBRIN_PROGRAM});
   if (program != nullptr) *program = pid;
-  if (session.WaitForWindowTitled(desktop, "Zembrin") == 0) return "no program window";
+  const WindowId main = session.WaitForWindowTitled(desktop, "Zembrin");
+  if (main == 0) return "no program window";
+  // A window manager that focuses a new window (metacity does) would take the front from the
+  // board as it maps the main window.
+  if (!session.WaitUntilShown(main)) return "the program window was not shown";
   desktop.ActivateWindow(board);
   if (!session.WaitForWindows([&] { return desktop.ForegroundWindow() == board; })) {
     return "the board did not come to the front";

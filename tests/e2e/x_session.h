@@ -51,6 +51,15 @@ class XSession {
   bool Maximised(WindowId window);
   // Asks the window manager to show `window` no longer maximised.
   void Restore(WindowId window);
+  // Waits until the window manager shows a new `window`; false when it did not within the
+  // deadline. A window is listed, and named, before the window manager has placed it: its state
+  // is settled, and a window manager that focuses a new window has focused it, only once it is
+  // mapped.
+  bool WaitUntilShown(WindowId window);
+  // Waits until the window manager shows a new `window` and then, if it maximised the window on
+  // mapping it (metacity and xfwm4 do so with a window as large as the screen), until it shows
+  // it at its normal size again; false when that took longer than the deadline.
+  bool ShownAtNormalSize(WindowId window);
   // Adds a RandR monitor named `name` on the screen's part `place`, the primary one or not; once
   // this returns, every connection sees it.
   void AddMonitor(const char* name, ScreenRect place, bool primary);
