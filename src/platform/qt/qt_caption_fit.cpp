@@ -63,7 +63,7 @@ std::optional<QMargins> MarginsToFit(const QFont& font, const QString& caption,
   if (room.size.isEmpty() || !BoxMayFit(font, caption, room)) return std::nullopt;
   const QRect inside(QPoint(0, 0), room.size);
   const QRect ink = InkOf(font, caption, room, QMargins());
-  if (inside.contains(ink)) return QMargins();
+  if (ink.isNull() || inside.contains(ink)) return QMargins();
   if (!movable || ink.width() > inside.width() || ink.height() > inside.height()) {
     return std::nullopt;
   }
