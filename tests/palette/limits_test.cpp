@@ -130,6 +130,7 @@ TEST_F(LimitsTest, AMissingLimitIsReportedAndNothingIsStaged) {
     EXPECT_TRUE(d.Visible());
     EXPECT_TRUE(d.Label1.Visible);
     EXPECT_EQ(d.Label1.Caption, c.message);
+    EXPECT_EQ(d.Label1.FontSize, 9.75);
     EXPECT_EQ(d.Focused, c.focus_upper ? static_cast<const void*>(&d.Text1) : &d.Text2);
     EXPECT_EQ(d.List1.ListCount(), 0);
     EXPECT_EQ(p.g.PendingLimits, c.pending ? 1 : 0);
@@ -175,11 +176,43 @@ TEST_F(LimitsTest, AnIntegralWithLimitsIsWrittenAndEndsOnF8) {
   EXPECT_EQ(p.g.CurX, pen.x + 20);
   EXPECT_EQ(p.g.CurY, pen.y);
   EXPECT_EQ(f.ExponentMode, 0);
-  // The dialog, hidden after "Submit", closed at exit does not put the operator on F8 again.
+  // The dialog, hidden after "Submit" and closed at exit, puts the operator on F8 again.
   p.g.BigOperatorKind = 0;
   p.form4.Close();
-  EXPECT_EQ(p.g.BigOperatorKind, 0);
+  EXPECT_EQ(p.g.BigOperatorKind, 1);
   EXPECT_EQ(p.g.PaletteCode, NoSymbolCode);
+}
+
+TEST_F(LimitsTest, ADialogHiddenBySubmitPutsItsOperatorOnF8WhenTheBoardIsLeft) {
+  StartOnBoard();
+  Form1& f = p.form1;
+  for (const int code : {1057, 1058}) {
+    SCOPED_TRACE(code);
+    LimitsDialog& d = code == 1057 ? static_cast<LimitsDialog&>(p.form4) : p.form5;
+    ButtonOf(code).Click();
+    d.Text1.SetText("1");
+    d.Text2.SetText("0");
+    d.Command1.Click();
+    host.Advance(10000);
+    ASSERT_EQ(f.F8Key, std::to_string(code));
+    // Another symbol takes F8.
+    ButtonOf(1026).Click();
+    host.Advance(2000);
+    ASSERT_EQ(f.F8Key, "1026");
+    ASSERT_TRUE(d.IsOpen());
+    // Leaving the board unloads the hidden dialog, which puts its operator back on F8 with the
+    // next confirmation.
+    const WindowId other = desk.AddWindow("Editor", {0, 0, 800, 600});
+    desk.ActivateWindow(other);
+    host.Advance(1000);
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_EQ(p.g.BigOperatorKind, code == 1057 ? 1 : 2);
+    desk.ActivateWindow(board);
+    host.Advance(1000);
+    ButtonOf(1026).Click();
+    host.Advance(2000);
+    EXPECT_EQ(f.F8Key, std::to_string(code));
+  }
 }
 
 TEST_F(LimitsTest, ClosingADialogWithoutSubmitQueuesNothingAndPutsTheOperatorOnF8) {
