@@ -249,6 +249,56 @@ TEST_F(LimitsTest, TheBoardWatchClosesADialogWithoutTouchingTheCursor) {
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{900, 500}));
 }
 
+// Most Cyrillic letters have no small glyph: a limit character among them opens the exponent
+// position and draws nothing, so the position is still open when the lower limit or the end of
+// the operator comes.
+TEST_F(LimitsTest, ALimitLetterWithoutASmallGlyphMovesNeitherTheLowerLimitNorTheLine) {
+  StartOnBoard();
+  Form1& f = p.form1;
+  f.Command61.Click();
+  host.Advance(2000);
+  ASSERT_EQ(f.AlphabetMode, 0);
+  // The last record of `key`.
+  auto last = [&](const std::string& key) -> const HistoryRecord* {
+    for (int i = p.g.History.HistIndex() - 1; i >= 0; --i) {
+      if (p.g.History.Record(i).key == key) return &p.g.History.Record(i);
+    }
+    return nullptr;
+  };
+  const struct {
+    const char* upper;
+    const char* lower;
+  } cases[] = {{"n", "1"}, {"1", "n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+    const ScreenPoint pen{p.g.CurX, p.g.CurY};
+    ButtonOf(1057).Click();
+    p.form4.Text1.SetText(c.upper);
+    p.form4.Text2.SetText(c.lower);
+    p.form4.Command1.Click();
+    desk.UserMove(900, 500);
+    host.Advance(10000);
+    ASSERT_EQ(f.F8Key, "1057");
+    // The written digit stands small at its own limit's place, 13 pixels above it (the upper
+    // limit's digit 7 pixels lower again).
+    const HistoryRecord* digit = last("49");
+    ASSERT_NE(digit, nullptr);
+    EXPECT_EQ(digit->mode, 1);
+    const bool lower = std::string(c.lower) == "1";
+    EXPECT_EQ(digit->x, pen.x + (lower ? 5 : 9) - 4);
+    EXPECT_EQ(digit->y, pen.y + (lower ? 42 - 13 : -29 - 13 + 7));
+    // The next key is written in normal size on the line, right of the sign, and the line stays.
+    desk.UserTap(50);
+    host.Advance(2000);
+    const HistoryRecord* next = last("50");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->mode, 0);
+    EXPECT_EQ(next->x, pen.x + 20);
+    EXPECT_EQ(next->y, pen.y);
+    EXPECT_EQ(p.g.CurY, pen.y);
+  }
+}
+
 TEST_F(LimitsTest, TheLowerLimitAndTheEndLeaveAnExponentLeftOpen) {
   // A limit character that drew nothing leaves the exponent position open.
   StartProgram();
