@@ -65,8 +65,6 @@ class LimitsDialog : public Form {
   void Design();
   void StageLimit(const std::string& text, bool lower);
   void Stage(const std::string& code, const std::string& case_flag);
-  // 1 from a completed "Submit" until the dialog is opened again.
-  bool submitted_ = false;
 };
 
 class Form4 : public LimitsDialog {
