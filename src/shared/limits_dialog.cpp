@@ -42,6 +42,7 @@ LimitsDialog::LimitsDialog(std::string name, Desktop& desktop, const GlyphLibrar
       g_(g),
       form1_(form1),
       confirmer_(confirmer) {
+  CentredAcross = CentredDown = true;
   Design();
   AddControl(Text1, "Text1");
   AddControl(Image1, "Image1");

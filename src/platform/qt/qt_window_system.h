@@ -70,6 +70,22 @@ class FormWindow : public QWidget, private ControlViewHost {
   int ring_ = 0;
   // Where the client area goes for the form's place, in pixels.
   QPoint PlaceOfClientArea();
+  // Whether the window manager frames the window.
+  bool Framed() const;
+  // The frame the window manager puts around the window, in pixels.
+  struct Edges {
+    int left = 0, right = 0, top = 0, bottom = 0;
+  };
+  Edges FrameInPixels();
+  // The part of the window's screen that windows may take, in pixels; empty when unknown.
+  QRect WorkArea() const;
+  // The size the window takes for `size`: no taller than the work area holds.
+  QSize FittingSize(QSize size);
+  // Where the client area of a shown window goes when it takes `size`: where it stands, lifted
+  // when it would reach below the work area, and back down when it shrinks again.
+  QPoint PlaceForSize(QSize size);
+  // Where the window stood before it was lifted, while it is.
+  std::optional<QPoint> lifted_from_;
   // The place last given to the window, in pixels.
   bool placed_ = false;
   QPoint place_;
