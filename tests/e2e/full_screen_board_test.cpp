@@ -40,6 +40,12 @@ class FullScreenBoardTest : public SessionTest {
     ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, kStart), "");
     board = FindTitle("Jam - Google");
     main = FindTitle("Zembrin");
+    // A window manager that maximises the board as it maps it (metacity) may tell of a start
+    // that has not happened: the board is brought to the front once more, and the board watch
+    // given its second.
+    desktop->ActivateWindow(board);
+    ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
+    std::this_thread::sleep_for(milliseconds(1200));
   }
 
   Display* X() { return desktop->display(); }
