@@ -228,6 +228,22 @@ void XSession::Restore(WindowId window) {
   XFlush(watch);
 }
 
+bool XSession::FullScreen(WindowId window) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return false;
+  return std::ranges::count(
+             PropertyItemsIfThere(watch, static_cast<Window>(window), "_NET_WM_STATE", XA_ATOM, 64),
+             XInternAtom(watch, "_NET_WM_STATE_FULLSCREEN", False)) > 0;
+}
+
+void XSession::ShowFullScreen(WindowId window) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return;
+  SendToRoot(watch, static_cast<Window>(window), "_NET_WM_STATE", 1,
+             static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_FULLSCREEN", False)), 0, 1);
+  XFlush(watch);
+}
+
 void XSession::AddMonitor(const char* name, ScreenRect place, bool primary) {
   auto* watch = static_cast<::Display*>(watch_);
   if (watch == nullptr) return;

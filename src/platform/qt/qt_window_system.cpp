@@ -351,11 +351,13 @@ void FormWindow::Sync() {
   UpdateSeeThroughMask();
   if (form_.Visible()) {
     if (minimised && !isMinimized()) {
+      StandInFrontOf(*this, 0);
       showMinimized();
     } else if (!minimised && (isMinimized() || !isVisible())) {
       ShowNormal();
     }
   } else if (isVisible()) {
+    StandInFrontOf(*this, 0);
     hide();
   }
   MoveFocus(focused);
@@ -487,7 +489,10 @@ void QtWindowSystem::FormClosed(Form& form) {
 }
 
 void QtWindowSystem::FormChanged(Form& form) {
-  if (FormWindow* window = WindowOf(form)) window->Sync();
+  if (FormWindow* window = WindowOf(form)) {
+    window->Sync();
+    StandInFrontOfBoard(*window);
+  }
 }
 
 int QtWindowSystem::CaptionWidth(const Form& form, const Label& label) {
@@ -498,6 +503,22 @@ int QtWindowSystem::CaptionWidth(const Form& form, const Label& label) {
 
 void QtWindowSystem::SyncAll() {
   for (auto& [form, window] : windows_) window->Sync();
+  StandInFrontOfBoard();
+}
+
+void QtWindowSystem::StayInFrontOfBoard(WindowId board) {
+  board_ = board;
+  board_full_screen_ = ShownFullScreen(board_);
+  StandInFrontOfBoard();
+}
+
+void QtWindowSystem::StandInFrontOfBoard() {
+  for (auto& [form, window] : windows_) StandInFrontOfBoard(*window);
+}
+
+void QtWindowSystem::StandInFrontOfBoard(FormWindow& window) {
+  const bool in_front = window.topmost_ && window.isVisible() && !window.isMinimized();
+  StandInFrontOf(window, in_front && board_full_screen_ ? board_ : 0);
 }
 
 void QtWindowSystem::SetCloseHandler(const Form& form, std::function<void(Form&)> handler) {

@@ -136,8 +136,17 @@ class QtWindowSystem : public WindowSystem {
   // A window of this process that is no form's: one that took the focus (a message box, a file
   // dialog), remembered after it is gone, or one that exists now.
   bool IsOwnDialog(WindowId window) override;
+  // Reads whether the board is full screen; while it is, the shown windows kept above stand in
+  // front of it.
+  void StayInFrontOfBoard(WindowId board) override;
 
  private:
+  // Each window kept above, shown and not minimised, stands in front of the board when it is
+  // full screen, and no other does.
+  void StandInFrontOfBoard();
+  void StandInFrontOfBoard(FormWindow& window);
+  WindowId board_ = 0;
+  bool board_full_screen_ = false;
   // Whether the window is that of an open form.
   bool ShowsForm(const QWindow* window) const;
   std::set<WindowId> dialogs_;
