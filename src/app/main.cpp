@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   desktop->SetTextWindows(zembrin::TakesTypedText);
   QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
   QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
+  desktop->ReadByEventLoop();
 
   zembrin::QtTimerHost timers;
   zembrin::QtWindowSystem windows;
