@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   // What a save cut short by a kill left behind. Holding the folder's lock, no other copy is
   // saving there now.
   if (folder_lock) zembrin::RemoveLeftoverReplacements(program.options.Path());
-  timers.AfterTick = [&] { windows.SyncAll(); };
+  timers.AfterTick = [&] { windows.SyncChanged(); };
   // Closing the main window ends the program after its own close steps: what is held down is
   // released, the side windows are closed and the options saved. A request to end by a signal
   // takes the same way.
