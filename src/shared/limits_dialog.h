@@ -27,7 +27,7 @@ class LimitsDialog : public Form {
   ListBox List1;
   ListBox List2;
   // The control that has the keyboard focus.
-  const void* Focused = nullptr;
+  Shown<const void*> Focused = nullptr;
   const void* FocusedControl() const override { return Focused; }
 
   // Opens the dialog for the big sign at the pen: the writer is held, the pen is the anchor the

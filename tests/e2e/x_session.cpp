@@ -324,8 +324,16 @@ std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std:
   if (!session.WaitForWindows([&] { return desktop.ForegroundWindow() == board; })) {
     return "the board did not come to the front";
   }
-  // The board watch starts writing within its second, and maximises the board as it does.
-  if (!session.WaitForWindows([&] { return session.Maximised(board); })) {
+  // The board watch starts writing within its second, and maximises the board as it does. The
+  // window manager may give the focus to the program's window as it shows it, after the board came
+  // to the front (metacity shows a new window when it is next idle): the board is brought to the
+  // front again whenever another window has the focus, as a user would click it again.
+  if (!session.WaitForWindows([&] {
+        const WindowId front = desktop.ForegroundWindow();
+        if (front == board) return session.Maximised(board);
+        if (front != 0) desktop.ActivateWindow(board);
+        return false;
+      })) {
     return "writing did not start";
   }
   desktop.SetCursorPos(start.x, start.y);

@@ -476,6 +476,7 @@ WindowId QtWindowSystem::FormOpened(Form& form) {
   if (handler != close_handlers_.end()) window->OnUserClose = handler->second;
   const WindowId id = static_cast<WindowId>(window->winId());
   windows_[&form] = std::move(window);
+  synced_ = 0;
   return id;
 }
 
@@ -486,6 +487,7 @@ void QtWindowSystem::FormClosed(Form& form) {
   it->second->close();
   it->second.release()->deleteLater();
   windows_.erase(it);
+  synced_ = 0;
 }
 
 void QtWindowSystem::FormChanged(Form& form) {
@@ -502,6 +504,7 @@ int QtWindowSystem::CaptionWidth(const Form& form, const Label& label) {
 }
 
 void QtWindowSystem::SyncAll() {
+  synced_ = LatestRevision();
   for (auto& [form, window] : windows_) window->Sync();
   StandInFrontOfBoard();
 }
@@ -519,6 +522,11 @@ void QtWindowSystem::StandInFrontOfBoard() {
 void QtWindowSystem::StandInFrontOfBoard(FormWindow& window) {
   const bool in_front = window.topmost_ && window.isVisible() && !window.isMinimized();
   StandInFrontOf(window, in_front && board_full_screen_ ? board_ : 0);
+}
+
+void QtWindowSystem::SyncChanged() {
+  if (synced_ != 0 && synced_ == LatestRevision()) return;
+  SyncAll();
 }
 
 void QtWindowSystem::SetCloseHandler(const Form& form, std::function<void(Form&)> handler) {

@@ -126,8 +126,11 @@ class QtWindowSystem : public WindowSystem {
   void FormClosed(Form& form) override;
   void FormChanged(Form& form) override;
   int CaptionWidth(const Form& form, const Label& label) override;
-  // Brings every window up to date with its model (after a tick or an event).
+  // Brings every window up to date with its model (after an event).
   void SyncAll();
+  // The same where any model has changed since the last SyncAll; otherwise nothing (after ticks,
+  // most of which change nothing shown).
+  void SyncChanged();
   // What a user's close of a form's window does (the main window ends the program).
   void SetCloseHandler(const Form& form, std::function<void(Form&)> handler);
   FormWindow* WindowOf(const Form& form);
@@ -152,6 +155,9 @@ class QtWindowSystem : public WindowSystem {
   std::set<WindowId> dialogs_;
   QMetaObject::Connection focus_watch_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  // The latest revision when every window last began to show its model; 0 when a window has come
+  // or gone since.
+  Revision synced_ = 0;
   std::map<const Form*, std::function<void(Form&)>> close_handlers_;
 };
 
