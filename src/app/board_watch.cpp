@@ -75,6 +75,7 @@ void BoardWatch::Timer15_Timer() {
   Globals& g = g_;
   Form1& f = form1_;
   g.TargetWindow = FindWindowByTitle("Jam - Google");
+  windows_.StayInFrontOfBoard(g.TargetWindow);
   if (g.TargetWindow == 0) {
     f.Label13.Caption = "Open Rozerizi in Chrome and switch the keyboard to English ";
     f.Command3.Visible = false;

@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   }
   QSocketNotifier x_events(desktop->EventFd(), QSocketNotifier::Read);
   QObject::connect(&x_events, &QSocketNotifier::activated, [&] { desktop->DrainEvents(); });
+  desktop->ReadByEventLoop();
 
   zembrin::QtTimerHost timers;
   zembrin::QtWindowSystem windows;
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   // What a save cut short by a kill left behind. Holding the folder's lock, no other copy is
   // saving there now.
   if (folder_lock) zembrin::RemoveLeftoverReplacements(program.options.Path());
-  timers.AfterTick = [&] { windows.SyncAll(); };
+  timers.AfterTick = [&] { windows.SyncChanged(); };
   // Closing the main window ends the program after its own close steps: what is held down is
   // released, the side windows are closed and the options saved. A request to end by a signal
   // takes the same way.

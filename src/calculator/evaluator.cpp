@@ -140,7 +140,11 @@ struct EvalFailure {
   int number;
 };
 
-constexpr int kMaxNesting = 100;
+// The deepest the reading goes: each bracket takes two levels, each sign one. A selection's
+// expression needs about a thousand at most (one bracket or sign per record); the limit keeps
+// the recursion of the reading, computing and freeing of the tree within a few megabytes of
+// stack, also under the sanitizers.
+constexpr int kMaxNesting = 4096;
 
 struct Node {
   enum class Kind { Number, Name, Call, Negate, Plus, Binary };
@@ -451,7 +455,7 @@ class Computer {
 }  // namespace
 
 Evaluation EvaluateExpression(std::string_view text, MathObject& math) {
-  if (text.size() > kMaxExpressionLength) return {std::nullopt, kOtherError};
+  if (text.size() > kMaxEvaluatedLength) return {std::nullopt, kOtherError};
   try {
     const NodePtr tree = Parser(text).Parse();
     if (!tree) return {};

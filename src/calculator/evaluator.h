@@ -36,8 +36,15 @@ constexpr int kOverflow = 6;
 constexpr int kInvalidArgument = 5;
 constexpr int kOtherError = 1000;
 
-// Longest expression the calculator reads; a longer one counts as unreadable.
-constexpr std::size_t kMaxExpressionLength = 1000;
+// Longest expression the calculator reads; a longer one counts as unreadable. A selection gives
+// at most 5507 characters (1001 records: 501 fraction bars with a four-character piece between
+// each two of them), and its rewriting only a few hundred more; the rewriting's time grows with
+// the square of the length, which keeps this limit at about twice that.
+constexpr std::size_t kMaxExpressionLength = 12288;
+
+// Longest text the evaluator reads: what the rewriting may make of an expression (it stops one
+// grown fourfold) with the function names replaced (at most thirteen characters for four).
+constexpr std::size_t kMaxEvaluatedLength = 16 * kMaxExpressionLength;
 
 // The math object ("Res"): its members are global names of every evaluation. The members that
 // meet a domain error write their MathErrorCode into *code_sink (the caption of Label66).

@@ -1,6 +1,8 @@
 #include "calculator/notation_rewriter.h"
 
 #include <deque>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "calculator/evaluator.h"
@@ -40,10 +42,30 @@ bool HasMatch(std::string_view pattern, const std::string& text) {
   return Pattern(pattern).Found(text);
 }
 
-// A replacement of the rewriting: the text may not outgrow kMaxRewrittenLength.
-void Replace(std::string& text, const std::string& from, const std::string& to) {
-  ReplaceAll(text, from, to);
+// A replacement of the rewriting: the text may not outgrow kMaxRewrittenLength. True when the
+// text held `from`.
+bool Replace(std::string& text, const std::string& from, const std::string& to) {
+  const bool found = ReplaceAll(text, from, to);
   if (text.size() > kMaxRewrittenLength) throw OverGrown{};
+  return found;
+}
+
+// Replaces every match in turn by what `by` makes of it. A match that the text does not hold,
+// or that stays as it is, changes nothing, and until a replacement changes the text the same
+// match changes nothing again: its repeats are passed over without searching the text, which
+// keeps a long text of one repeated match from being searched and copied once for every repeat.
+template <class By>
+void ReplaceEachMatch(std::string& text, const std::vector<std::string>& matches, By by) {
+  std::unordered_set<std::string_view> unchanging;
+  for (const std::string& m : matches) {
+    if (unchanging.contains(m)) continue;
+    const std::string r = by(m);
+    if (r != m && Replace(text, m, r)) {
+      unchanging.clear();
+    } else {
+      unchanging.insert(m);
+    }
+  }
 }
 
 std::string Without(std::string s, char c) {
@@ -82,17 +104,17 @@ std::string Powered(const std::string& s) {
 }
 
 void Step1Products(std::string& t) {
-  for (const std::string& m : Matches(kProducts, t)) {
+  ReplaceEachMatch(t, Matches(kProducts, t), [](const std::string& m) {
     std::string r = m;
     Replace(r, "pi", "*pi");
     Replace(r, "e", "*e");
-    Replace(t, m, r);
-  }
+    return r;
+  });
 }
 
 void Step2PowersOfFunctions(std::string& t) {
   if (!HasMatch(kPowerBracketTest1, t) && !HasMatch(kPowerBracketTest2, t)) {
-    for (const std::string& m : Matches(kPowerPlain, t)) Replace(t, m, Powered(m));
+    ReplaceEachMatch(t, Matches(kPowerPlain, t), Powered);
     return;
   }
   for (const std::string& m : Matches(kPowerBracketed, t)) {
@@ -117,18 +139,19 @@ void Step2PowersOfFunctions(std::string& t) {
 }
 
 void Step3Raised(std::string& t) {
-  for (const std::string& m : Matches(kRaised, t)) Replace(t, m, "^" + Without(m, '^'));
+  ReplaceEachMatch(t, Matches(kRaised, t),
+                   [](const std::string& m) { return "^" + Without(m, '^'); });
   Replace(t, "(^", "(");
 }
 
 void Step4BareArguments(std::string& t) {
-  for (const std::string& m : Matches(kBareArgument, t)) {
+  ReplaceEachMatch(t, Matches(kBareArgument, t), [](const std::string& m) {
     std::string r = m;
     Replace(r, "sin", "sin(");
     Replace(r, "cos", "cos(");
     Replace(r, "tg", "tg(");
-    Replace(t, m, r + ")");
-  }
+    return r + ")";
+  });
 }
 
 void Step5Inverses(std::string& t) {
@@ -139,11 +162,11 @@ void Step5Inverses(std::string& t) {
 }
 
 void Step8BracketProducts(std::string& t) {
-  for (const std::string& m : Matches(kBracketProduct, t)) {
+  ReplaceEachMatch(t, Matches(kBracketProduct, t), [](const std::string& m) {
     std::string r = m;
     Replace(r, "(", "*(");
-    Replace(t, m, r);
-  }
+    return r;
+  });
 }
 
 void Step9CleanUp(std::string& t) {
@@ -155,17 +178,20 @@ void Step9CleanUp(std::string& t) {
 
 }  // namespace
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
+bool ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return false;
+  std::size_t at = text.find(from);
+  if (at == std::string::npos) return false;
   std::string out;
   std::size_t start = 0;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+  for (; at != std::string::npos; at = text.find(from, start)) {
     out.append(text, start, at - start);
     out += to;
     start = at + from.size();
   }
   out.append(text, start, std::string::npos);
   text = std::move(out);
+  return true;
 }
 
 void ReplaceAll(std::string& text, std::span<const TextReplacement> in_order) {

@@ -17,8 +17,8 @@ bool RewriteNotation(std::string& text,
                      const std::function<void(const std::string&)>& after_pass = nullptr);
 
 // Every occurrence of `from` in `text`, left to right and without overlap, matched case exactly,
-// becomes `to`; an empty `from` changes nothing.
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
+// becomes `to`; an empty `from` changes nothing. True when the text held `from`.
+bool ReplaceAll(std::string& text, const std::string& from, const std::string& to);
 
 // One replacement of a list applied in order, each one to the text the ones before it left.
 struct TextReplacement {

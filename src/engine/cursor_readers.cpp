@@ -20,7 +20,7 @@ void CursorReaders::ReadCheck() {
 }
 
 void CursorReaders::ReadHover() {
-  Query();
+  desktop_.GetHoverPos(g_.CursorPoint);
   g_.HoverX = ToInt16(g_.CursorPoint.x);
   g_.HoverY = ToInt16(g_.CursorPoint.y);
 }

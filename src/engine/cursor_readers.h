@@ -15,7 +15,7 @@ class CursorReaders {
   void ReadPen();
   // CheckX, CheckY := the cursor position.
   void ReadCheck();
-  // HoverX, HoverY := the cursor position.
+  // HoverX, HoverY := the cursor position, as a reading that places nothing.
   void ReadHover();
   // Cursor to (x, y), then a left press and release there, with nothing in between; the click
   // is made only when the board's own client area is under the cursor.

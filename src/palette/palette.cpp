@@ -129,18 +129,15 @@ void Palette::Timer17_Timer() {
     g.BigOperatorKind = 0;
     return;
   }
-  std::string code = f.Queue.List1().Current();
-  std::string case_flag = f.Queue.List2().Current();
+  const std::string code = f.Queue.List1().Current();
+  const std::string case_flag = f.Queue.List2().Current();
   // F8 keeps what it holds for no current item and for an F-key press, which writes nothing
-  // by itself; the end of a big operator puts the whole operator on F8.
+  // by itself.
   if (code.empty()) return;
   if (TextEquals(code, 119) || TextEquals(code, 120) || TextEquals(code, 121)) return;
-  if (TextEquals(code, 1056)) code = "1057", case_flag = "0";
-  if (TextEquals(code, 1062)) code = "1058", case_flag = "0";
   f.F8Key = code;
   f.F8Case = case_flag;
   ZapisNaznachen(f.F8Key, f.F8Case, "F8");
-  ShowBigOperatorPicture(f.F8Key, "F8");
 }
 
 void Palette::Command32_Click() {
@@ -159,11 +156,9 @@ void Palette::AssignFromQueue(std::string& key, std::string& case_flag, const ch
   }
   key = code;
   case_flag = f.Queue.List2().Current();
-  // The end of a big operator stands for the whole operator with its limits.
+  // The end of an integral stands for the whole integral with its limits; the sum's end stays.
   if (TextEquals(key, 1056)) key = "1057", case_flag = "0";
-  if (TextEquals(key, 1062)) key = "1058", case_flag = "0";
   ZapisNaznachen(key, case_flag, slot);
-  ShowBigOperatorPicture(key, slot);
   desktop_.SetCursorPos(g.CurX, g.CurY);
   if (g.TargetWindow != 0) {
     desktop_.ActivateWindow(g.TargetWindow);

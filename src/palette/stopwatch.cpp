@@ -35,6 +35,7 @@ Form6::Form6(TimerHost& timers, Desktop& desktop, Globals& g, Form1& form1,
   SetBackColor(Rgb(0, 0, 0));
   Border = BorderStyle::FixedSingle;
   MinButton = MaxButton = false;
+  CentredAcross = true;
   Timer1->OnTick = [this] { Timer1_Timer(); };
   // It counts a second a tick, also while a message box or dialog of the program is open.
   Timer1->SetTicksUnderDialogs(true);

@@ -77,6 +77,10 @@ class Desktop {
   // query failed, leaving the point as it was.
   virtual void SetCursorPos(int x, int y) = 0;
   virtual bool GetCursorPos(ScreenPoint& point) = 0;
+  // Where the cursor stands, for a reading that places nothing (whether it hovers over a window):
+  // the answer of an earlier reading while nothing has moved the cursor since. A warp by another
+  // client may go unseen until the next motion or button of any pointer, which is read afresh.
+  virtual bool GetHoverPos(ScreenPoint& point) { return GetCursorPos(point); }
 
   // The left button, pressed or released where the cursor stands; no movement.
   virtual void LeftButtonDown() = 0;

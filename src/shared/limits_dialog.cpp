@@ -42,6 +42,7 @@ LimitsDialog::LimitsDialog(std::string name, Desktop& desktop, const GlyphLibrar
       g_(g),
       form1_(form1),
       confirmer_(confirmer) {
+  CentredAcross = CentredDown = true;
   Design();
   AddControl(Text1, "Text1");
   AddControl(Image1, "Image1");
@@ -108,7 +109,7 @@ void LimitsDialog::Design() {
   Label1.Visible = false;
   Label1.Opaque = true;
   Label1.BackColor = Rgb(255, 0, 0);
-  Label1.FontSize = 10;
+  Label1.FontSize = 9.75;
   List1.Clear();
   List2.Clear();
   Focused = nullptr;
@@ -192,7 +193,6 @@ void LimitsDialog::Command1_Click() {
     return;
   }
   Prerabotka();
-  submitted_ = true;
   Hide();
   g.CurX = ToInt16(g.AnchorX);
   g.CurY = ToInt16(g.AnchorY);
@@ -205,7 +205,6 @@ void LimitsDialog::OpenAtPen() {
   g.BigOperatorStage = 1;
   g.AnchorX = g.CurX;
   g.AnchorY = g.CurY;
-  submitted_ = false;
   Show();
   Focused = &Command1;
 }
@@ -244,9 +243,7 @@ void LimitsDialog::OnUnload() {
   if (g.ClosingSideWindows == 0) confirmer_.Confirm(NoSymbolCode);
   form1_.WriterBusy = 0;
   g.BigOperatorStage = 2;
-  // Only a dialog left without its limits puts the big operator on F8.
-  if (!submitted_) g.BigOperatorKind = kind_;
-  submitted_ = false;
+  g.BigOperatorKind = kind_;
 }
 
 }  // namespace zembrin

@@ -27,7 +27,7 @@ class LimitsDialog : public Form {
   ListBox List1;
   ListBox List2;
   // The control that has the keyboard focus.
-  const void* Focused = nullptr;
+  Shown<const void*> Focused = nullptr;
   const void* FocusedControl() const override { return Focused; }
 
   // Opens the dialog for the big sign at the pen: the writer is held, the pen is the anchor the
@@ -65,8 +65,6 @@ class LimitsDialog : public Form {
   void Design();
   void StageLimit(const std::string& text, bool lower);
   void Stage(const std::string& code, const std::string& case_flag);
-  // 1 from a completed "Submit" until the dialog is opened again.
-  bool submitted_ = false;
 };
 
 class Form4 : public LimitsDialog {

@@ -122,9 +122,12 @@ TEST(RRavno2, OverLongAndOverGrownExpressionsFail) {
     for (int i = 0; i < n; ++i) out += s;
     return out;
   };
-  const std::string cases[] = {"l1" + repeat("n1", 200), "l1" + repeat("n1", 150),
-                               repeat("n1", 500), repeat("1+", 500) + "1",
-                               repeat("sin1", 250)};
+  // Counts in thousandths of the longest text read.
+  auto per_mille = [](int n) { return static_cast<int>(kMaxExpressionLength) * n / 1000; };
+  const std::string cases[] = {"l1" + repeat("n1", per_mille(200)),
+                               "l1" + repeat("n1", per_mille(150)), repeat("n1", per_mille(500)),
+                               repeat("1+", per_mille(500)) + "1",
+                               repeat("sin1", per_mille(250))};
   for (const std::string& expression : cases) {
     CalculatorBench b;
     b.Eval(expression);
@@ -134,9 +137,13 @@ TEST(RRavno2, OverLongAndOverGrownExpressionsFail) {
     b.Eval("2+3");
     EXPECT_EQ(b.calc.Text12.Text(), "5");
   }
-  CalculatorBench b;
-  b.Eval(repeat("1+", 499) + "1");  // 999 characters: still read
-  EXPECT_EQ(b.calc.Text12.Text(), "500");
+  // The longest text read, and the sum of 501 ones that a selection of 1001 records gives.
+  for (const int n : {static_cast<int>(kMaxExpressionLength / 2), 501}) {
+    CalculatorBench b;
+    b.Eval(repeat("1+", n - 1) + "1");
+    EXPECT_EQ(b.calc.Text12.Text(), std::to_string(n));
+    EXPECT_EQ(b.calc.Label55.Caption, "");
+  }
 }
 
 TEST(RRavno2, BoardBroughtToFrontOnSuccessEmptyAndPlainError) {
@@ -230,9 +237,48 @@ TEST(EvaluateExpression, Grammar) {
   EXPECT_EQ(
       EvaluateExpression(std::string(5000, '(') + "1" + std::string(5000, ')'), m).error_number,
       kOtherError);
-  EXPECT_EQ(EvaluateExpression(std::string(120, '(') + "1" + std::string(120, ')'), m).error_number,
+  EXPECT_EQ(EvaluateExpression(std::string(kMaxEvaluatedLength - 1, '1') + "+1", m).error_number,
             kOtherError);
   EXPECT_EQ(*EvaluateExpression(std::string(40, '(') + "1" + std::string(40, ')'), m).value, 1);
+}
+
+// Whatever a selection can give is read: up to 1001 records of up to four characters each,
+// nested as deep as its brackets and signs go; texts far beyond that are refused.
+TEST(EvaluateExpression, LongAndDeepSelections) {
+  MathObject m;
+  m.set_constants();
+  auto repeat = [](const std::string& s, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {repeat("1+", 500) + "1", 501},
+      {repeat("(", 500) + "1" + repeat(")", 500), 1},
+      {repeat("SQR(", 500) + "1" + repeat(")", 500), 1},
+      {repeat("-", 1000) + "1", 1},
+      {"2^" + repeat("-", 999) + "1", 0.5},
+      {repeat("(1+((1)/(2)))+", 500) + "0", 750},
+      {repeat("((SQR(4))/(2))*", 500) + "1", 1},
+      {repeat("-(", 1300) + "1" + repeat(")", 1300), 1},
+      // The deepest text read: two levels for the whole and two for each bracket.
+      {repeat("(", 2047) + "1" + repeat(")", 2047), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40) + "... (" + std::to_string(c.text.size()) + ")");
+    const Evaluation e = EvaluateExpression(c.text, m);
+    ASSERT_EQ(e.error_number, 0);
+    ASSERT_TRUE(e.value.has_value());
+    EXPECT_DOUBLE_EQ(*e.value, c.value);
+  }
+  for (const std::string& deeper :
+       {repeat("(", 2048) + "1" + repeat(")", 2048), repeat("-", 4096) + "1",
+        repeat("SQR(", 2048) + "1" + repeat(")", 2048)}) {
+    EXPECT_EQ(EvaluateExpression(deeper, m).error_number, kOtherError) << deeper.size();
+  }
 }
 
 TEST(NumberText, Forms) {

@@ -105,24 +105,33 @@ TEST(RewriteNotation, OverGrownTextsStop) {
     for (int i = 0; i < n; ++i) out += s;
     return out;
   };
+  // Counts in thousandths of the longest text read.
+  auto per_mille = [](int n) { return static_cast<int>(kMaxExpressionLength) * n / 1000; };
   const struct {
     std::string text;
     bool whole;
   } cases[] = {
-      {"l1" + repeat("n1", 200), false}, {"l1" + repeat("n1", 150), false},
-      {"l1" + repeat("n1", 499), false}, {repeat("n1", 500), false},
-      {repeat("n1", 200), false},        {repeat("sin1", 250), false},
-      {repeat("2^", 500), true},         {"l1" + repeat("n1", 10), true},
-      {repeat("(", 1000), true},         {repeat("l", 997) + "@1", false}, {repeat("l", 500) + "@1", true},
+      {"l1" + repeat("n1", per_mille(200)), false},
+      {"l1" + repeat("n1", per_mille(150)), false},
+      {"l1" + repeat("n1", per_mille(499)), false},
+      {repeat("n1", per_mille(500)), false},
+      {repeat("n1", per_mille(200)), false},
+      {repeat("sin1", per_mille(250)), false},
+      {repeat("2^", per_mille(500)), true},
+      {"l1" + repeat("n1", 10), true},
+      {repeat("(", per_mille(1000)), true},
+      {repeat("l", per_mille(1000) - 3) + "@1", false},
+      {repeat("l", per_mille(500)) + "@1", true},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
     int passes = 0;
     const bool whole = RewriteNotation(text, [&](const std::string&) { ++passes; });
-    EXPECT_EQ(whole, c.whole) << c.text;
-    EXPECT_EQ(passes, 5) << c.text;
+    SCOPED_TRACE(c.text.substr(0, 20) + "... (" + std::to_string(c.text.size()) + ")");
+    EXPECT_EQ(whole, c.whole);
+    EXPECT_EQ(passes, 5);
     // A stopped text stays as the last whole pass left it, never longer than the rewriting allows.
-    EXPECT_LE(text.size(), 4 * kMaxExpressionLength) << c.text;
+    EXPECT_LE(text.size(), 4 * kMaxExpressionLength);
   }
   std::string over(kMaxExpressionLength + 1, '1');
   EXPECT_FALSE(RewriteNotation(over));

@@ -74,6 +74,34 @@ class FormWindowTest : public QtSessionTest {
   FormWindowTest() : QtSessionTest("form_window_test") {}
 };
 
+// The panel form, counting how often its window looks at what it shows.
+class CountedForm : public PanelForm {
+ public:
+  const void* FocusedControl() const override {
+    ++looks;
+    return nullptr;
+  }
+  mutable int looks = 0;
+};
+
+// After ticks that changed nothing shown the windows are left alone; any change is shown.
+TEST_F(FormWindowTest, AfterTicksThatChangedNothingTheWindowsAreLeftAlone) {
+  QtWindowSystem windows;
+  CountedForm form;
+  form.AttachWindowSystem(&windows);
+  form.Show();
+  windows.SyncAll();
+  const int looks = form.looks;
+  for (int tick = 0; tick < 3; ++tick) windows.SyncChanged();
+  EXPECT_EQ(form.looks, looks);
+  form.Later.Visible = true;
+  windows.SyncChanged();
+  EXPECT_GT(form.looks, looks);
+  QWidget* later = windows.WindowOf(form)->findChild<QWidget*>("Later");
+  ASSERT_NE(later, nullptr);
+  EXPECT_FALSE(later->isHidden());
+}
+
 TEST_F(FormWindowTest, WidgetsAreBuiltForWhatShowsFirstAndTheRestOnceTheWindowHasShown) {
   QtWindowSystem windows;
   PanelForm form;

@@ -1,8 +1,9 @@
-// The program waiting on the real desktop asks the X server only where the pointer is, once for
-// each read of the hover watch (every 50 ms, 20 round trips a second): the key state, the window
-// list, the titles and the active window its timers ask for on every tick come from what the X11
-// desktop keeps from events. The kept answers follow every change; the pointer, which another
-// client may warp without an event, is asked for at each read.
+// The program waiting on the real desktop with the pointer standing still asks the X server
+// nothing: the key state, the window list, the titles, the active window and the hover watch's
+// pointer its timers ask for on every tick come from what the X11 desktop keeps from events. The
+// kept answers follow every change; the pointer, which another client may warp without an event,
+// is asked for at each reading that places something, and the hover watch asks again after any
+// motion or button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,12 @@ class OtherWindow {
     XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, x, y);
     XSync(display_, False);
   }
+  // A click of the middle button, which nothing here acts on.
+  void Click() {
+    XTestFakeButtonEvent(display_, 2, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 2, False, CurrentTime);
+    XSync(display_, False);
+  }
   void Destroy() {
     XDestroyWindow(display_, window_);
     XSync(display_, False);
@@ -103,15 +110,12 @@ class IdleQueriesTest : public ::testing::Test {
     return XNextRequest(desktop->display()) - before;
   }
 
-  // The requests the hover watch sends over `ms` of the program's time: one pointer query a tick.
-  static unsigned long HoverQueries(std::int64_t ms) { return static_cast<unsigned long>(ms / 50); }
-
   // Lets the program look once at everything, then waits until the desktop has settled (the
   // window manager done with the windows): half a second of real time in which its ticks send
-  // nothing but the hover watch's pointer queries.
+  // nothing.
   void Settle() {
     host.Advance(2000);
-    Quiet([&] { return RequestsOver(100); }, HoverQueries(100));
+    Quiet([&] { return RequestsOver(100); });
   }
 
   // The X11 desktop for everything the ticks ask; the windows, dialogs and capture of a
@@ -127,7 +131,7 @@ class IdleQueriesTest : public ::testing::Test {
   const GlyphLibrary library = BuildGlyphLibrary();
 };
 
-TEST_F(IdleQueriesTest, NotStartedTheTicksSendOnlyTheHoverWatchsPointerQueries) {
+TEST_F(IdleQueriesTest, NotStartedTheTicksSendNothing) {
   // Another window in front: the board watch finds the board but does not start.
   OtherWindow notes("Notes");
   ASSERT_TRUE(notes.Ok());
@@ -139,11 +143,11 @@ TEST_F(IdleQueriesTest, NotStartedTheTicksSendOnlyTheHoverWatchsPointerQueries) 
   ASSERT_EQ(program.g.TargetWindow, board);
   ASSERT_FALSE(program.start_stop.Started());
   // Ten seconds of ticks: 500 of each 20 ms timer, 200 of the hover watch, ten board scans.
-  EXPECT_EQ(RequestsOver(10'000), HoverQueries(10'000));
+  EXPECT_EQ(RequestsOver(10'000), 0u);
   EXPECT_FALSE(program.start_stop.Started());
 }
 
-TEST_F(IdleQueriesTest, StartedAndWaitingForKeysTheTicksSendOnlyTheHoverWatchsPointerQueries) {
+TEST_F(IdleQueriesTest, StartedAndWaitingForKeysTheTicksSendNothing) {
   Program program(PlatformOnX(), library, folder.string());
   program.form1.Show();
   desktop->ActivateWindow(board);
@@ -151,8 +155,53 @@ TEST_F(IdleQueriesTest, StartedAndWaitingForKeysTheTicksSendOnlyTheHoverWatchsPo
   Settle();
   ASSERT_TRUE(program.start_stop.Started());
   // Ten seconds of ticks, the key scan of every code among them.
-  EXPECT_EQ(RequestsOver(10'000), HoverQueries(10'000));
+  EXPECT_EQ(RequestsOver(10'000), 0u);
   EXPECT_TRUE(program.start_stop.Started());
+}
+
+// The hover watch finds the pointer where it is after every way of moving it: the user's hand,
+// the program's own move, and a warp by another client once any button or motion follows it.
+TEST_F(IdleQueriesTest, TheHoverWatchFollowsThePointer) {
+  OtherWindow notes("Notes");
+  ASSERT_TRUE(notes.Ok());
+  desktop->ActivateWindow(notes.Id());
+  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == notes.Id(); }));
+  Program program(PlatformOnX(), library, folder.string());
+  program.form1.Show();
+  Settle();
+  const auto hover_reaches = [&](ScreenPoint where) {
+    return WaitFor([&] {
+      host.Advance(50);
+      return program.g.HoverX == where.x && program.g.HoverY == where.y;
+    });
+  };
+  struct Move {
+    const char* how;
+    std::function<void()> move;
+    ScreenPoint where;
+  } moves[] = {
+      {"moved from elsewhere", [&] { notes.MovePointer(123, 234); }, {123, 234}},
+      {"moved by the program", [&] { desktop->SetCursorPos(321, 432); }, {321, 432}},
+      {"warped, then a click",
+       [&] {
+         notes.WarpPointer(222, 111);
+         notes.Click();
+       },
+       {222, 111}},
+      {"warped, then moved by one pixel",
+       [&] {
+         notes.WarpPointer(400, 300);
+         notes.MovePointer(401, 300);
+       },
+       {401, 300}},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.how);
+    m.move();
+    EXPECT_TRUE(hover_reaches(m.where));
+    // Standing still again, it is asked for no more.
+    EXPECT_TRUE(Quiet([&] { return RequestsOver(100); }));
+  }
 }
 
 // What the desktop keeps is what a query would find: each change is seen at the next query.

@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +72,34 @@ TEST_F(KeyStateTest, AScanOfEveryCodeMakesNoRoundTrip) {
   user->KeyUp(vk::kLShift);
   user->KeyDown(vk::kCapital);
   user->KeyUp(vk::kCapital);
+}
+
+// With an event loop that reads the connection whenever it has data, key queries read nothing of
+// it themselves: they take the events read so far, and those Xlib read while it waited for a
+// reply.
+TEST_F(KeyStateTest, ReadByAnEventLoopAScanReadsNothingOfTheConnection) {
+  program->ReadByEventLoop();
+  pollfd connection{program->EventFd(), POLLIN, 0};
+  const auto waiting = [&](int ms) { return poll(&connection, 1, ms) == 1; };
+  user->KeyDown(65);
+  user->KeyUp(65);
+  XSync(user->display(), False);
+  ASSERT_TRUE(waiting(5000));
+  for (int k = 0; k <= 255; ++k) {
+    EXPECT_EQ(program->GetAsyncKeyState(k), 0) << k;
+    EXPECT_GE(program->GetKeyState(k), 0) << k;
+  }
+  EXPECT_TRUE(waiting(0)) << "the scan read the connection";
+  program->DrainEvents();
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(65)), 1u);
+  // Read along with a reply.
+  user->KeyDown(66);
+  user->KeyUp(66);
+  XSync(user->display(), False);
+  ASSERT_TRUE(waiting(5000));
+  ScreenPoint point;
+  ASSERT_TRUE(program->GetCursorPos(point));
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(66)), 1u);
 }
 
 TEST_F(KeyStateTest, EachPressIsReportedOnce) {

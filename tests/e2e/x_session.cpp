@@ -245,6 +245,22 @@ bool XSession::ShownAtNormalSize(WindowId window) {
   return WaitForWindows([&] { return !Maximised(window); });
 }
 
+bool XSession::FullScreen(WindowId window) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return false;
+  return std::ranges::count(
+             PropertyItemsIfThere(watch, static_cast<Window>(window), "_NET_WM_STATE", XA_ATOM, 64),
+             XInternAtom(watch, "_NET_WM_STATE_FULLSCREEN", False)) > 0;
+}
+
+void XSession::ShowFullScreen(WindowId window) {
+  auto* watch = static_cast<::Display*>(watch_);
+  if (watch == nullptr) return;
+  SendToRoot(watch, static_cast<Window>(window), "_NET_WM_STATE", 1,
+             static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_FULLSCREEN", False)), 0, 1);
+  XFlush(watch);
+}
+
 void XSession::AddMonitor(const char* name, ScreenRect place, bool primary) {
   auto* watch = static_cast<::Display*>(watch_);
   if (watch == nullptr) return;
@@ -324,8 +340,16 @@ std::string StartWritingOnABoard(XSession& session, Desktop& desktop, const std:
   if (!session.WaitForWindows([&] { return desktop.ForegroundWindow() == board; })) {
     return "the board did not come to the front";
   }
-  // The board watch starts writing within its second, and maximises the board as it does.
-  if (!session.WaitForWindows([&] { return session.Maximised(board); })) {
+  // The board watch starts writing within its second, and maximises the board as it does. The
+  // window manager may give the focus to the program's window as it shows it, after the board came
+  // to the front (metacity shows a new window when it is next idle): the board is brought to the
+  // front again whenever another window has the focus, as a user would click it again.
+  if (!session.WaitForWindows([&] {
+        const WindowId front = desktop.ForegroundWindow();
+        if (front == board) return session.Maximised(board);
+        if (front != 0) desktop.ActivateWindow(board);
+        return false;
+      })) {
     return "writing did not start";
   }
   desktop.SetCursorPos(start.x, start.y);

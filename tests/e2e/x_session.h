@@ -60,6 +60,11 @@ class XSession {
   // mapping it (metacity and xfwm4 do so with a window as large as the screen), until it shows
   // it at its normal size again; false when that took longer than the deadline.
   bool ShownAtNormalSize(WindowId window);
+  // Whether the window manager shows `window` full screen.
+  bool FullScreen(WindowId window);
+  // Asks the window manager to show `window` full screen, as a browser asks for its own window
+  // when the user presses F11.
+  void ShowFullScreen(WindowId window);
   // Adds a RandR monitor named `name` on the screen's part `place`, the primary one or not; once
   // this returns, every connection sees it.
   void AddMonitor(const char* name, ScreenRect place, bool primary);

@@ -40,8 +40,11 @@ TEST_F(FKeysTest, F9AndF10TakeTheCurrentItemAndShowItsNameOrPicture) {
       {"100", "1", "100", "1", nullptr, "palette:1001"},
       {"5000", "0", "5000", "0", nullptr, "palette:1001"},
       {"1013", "0", "1013", "0", nullptr, "palette:1001"},
-      {"1056", "0", "1057", "0", nullptr, "palette:1057"},
-      {"1062", "0", "1058", "0", nullptr, "palette:1058"},
+      // The integral's end item stands for the integral with limits, the sum's end item for
+      // itself; neither has a key name, so the slot shows the picture chosen last.
+      {"1056", "0", "1057", "0", nullptr, "palette:1001"},
+      {"1062", "0", "1062", "0", nullptr, "palette:1001"},
+      {"1057", "0", "1057", "0", nullptr, "palette:1001"},
   };
   StartProgram();
   Form1& f = p.form1;
@@ -102,7 +105,9 @@ TEST_F(FKeysTest, F8AutoAssignmentFollowsTheCurrentItemButKeepsWhatWritesNothing
       {"1026", 0, "1026", "palette:1026"}, {"65", 0, "65", nullptr},
       {nullptr, 0, "70", nullptr},         {"119", 0, "70", nullptr},
       {"120", 0, "70", nullptr},           {"121", 0, "70", nullptr},
-      {"1056", 0, "1057", "palette:1057"}, {"1062", 0, "1058", "palette:1058"},
+      // An end item as the current item goes to F8 as it is, shown by the picture chosen last.
+      {"1056", 0, "1056", "palette:1026"}, {"1062", 0, "1062", "palette:1026"},
+      {"1057", 0, "1057", "palette:1026"},
       {"65", 1, "1057", "palette:1057"},   {"65", 2, "1058", "palette:1058"},
   };
   StartProgram();

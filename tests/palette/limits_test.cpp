@@ -130,6 +130,7 @@ TEST_F(LimitsTest, AMissingLimitIsReportedAndNothingIsStaged) {
     EXPECT_TRUE(d.Visible());
     EXPECT_TRUE(d.Label1.Visible);
     EXPECT_EQ(d.Label1.Caption, c.message);
+    EXPECT_EQ(d.Label1.FontSize, 9.75);
     EXPECT_EQ(d.Focused, c.focus_upper ? static_cast<const void*>(&d.Text1) : &d.Text2);
     EXPECT_EQ(d.List1.ListCount(), 0);
     EXPECT_EQ(p.g.PendingLimits, c.pending ? 1 : 0);
@@ -175,11 +176,43 @@ TEST_F(LimitsTest, AnIntegralWithLimitsIsWrittenAndEndsOnF8) {
   EXPECT_EQ(p.g.CurX, pen.x + 20);
   EXPECT_EQ(p.g.CurY, pen.y);
   EXPECT_EQ(f.ExponentMode, 0);
-  // The dialog, hidden after "Submit", closed at exit does not put the operator on F8 again.
+  // The dialog, hidden after "Submit" and closed at exit, puts the operator on F8 again.
   p.g.BigOperatorKind = 0;
   p.form4.Close();
-  EXPECT_EQ(p.g.BigOperatorKind, 0);
+  EXPECT_EQ(p.g.BigOperatorKind, 1);
   EXPECT_EQ(p.g.PaletteCode, NoSymbolCode);
+}
+
+TEST_F(LimitsTest, ADialogHiddenBySubmitPutsItsOperatorOnF8WhenTheBoardIsLeft) {
+  StartOnBoard();
+  Form1& f = p.form1;
+  for (const int code : {1057, 1058}) {
+    SCOPED_TRACE(code);
+    LimitsDialog& d = code == 1057 ? static_cast<LimitsDialog&>(p.form4) : p.form5;
+    ButtonOf(code).Click();
+    d.Text1.SetText("1");
+    d.Text2.SetText("0");
+    d.Command1.Click();
+    host.Advance(10000);
+    ASSERT_EQ(f.F8Key, std::to_string(code));
+    // Another symbol takes F8.
+    ButtonOf(1026).Click();
+    host.Advance(2000);
+    ASSERT_EQ(f.F8Key, "1026");
+    ASSERT_TRUE(d.IsOpen());
+    // Leaving the board unloads the hidden dialog, which puts its operator back on F8 with the
+    // next confirmation.
+    const WindowId other = desk.AddWindow("Editor", {0, 0, 800, 600});
+    desk.ActivateWindow(other);
+    host.Advance(1000);
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_EQ(p.g.BigOperatorKind, code == 1057 ? 1 : 2);
+    desk.ActivateWindow(board);
+    host.Advance(1000);
+    ButtonOf(1026).Click();
+    host.Advance(2000);
+    EXPECT_EQ(f.F8Key, std::to_string(code));
+  }
 }
 
 TEST_F(LimitsTest, ClosingADialogWithoutSubmitQueuesNothingAndPutsTheOperatorOnF8) {
@@ -214,6 +247,56 @@ TEST_F(LimitsTest, TheBoardWatchClosesADialogWithoutTouchingTheCursor) {
   EXPECT_EQ(p.g.BigOperatorKind, 1);
   host.Advance(2000);
   EXPECT_EQ(desk.Cursor(), (ScreenPoint{900, 500}));
+}
+
+// Most Cyrillic letters have no small glyph: a limit character among them opens the exponent
+// position and draws nothing, so the position is still open when the lower limit or the end of
+// the operator comes.
+TEST_F(LimitsTest, ALimitLetterWithoutASmallGlyphMovesNeitherTheLowerLimitNorTheLine) {
+  StartOnBoard();
+  Form1& f = p.form1;
+  f.Command61.Click();
+  host.Advance(2000);
+  ASSERT_EQ(f.AlphabetMode, 0);
+  // The last record of `key`.
+  auto last = [&](const std::string& key) -> const HistoryRecord* {
+    for (int i = p.g.History.HistIndex() - 1; i >= 0; --i) {
+      if (p.g.History.Record(i).key == key) return &p.g.History.Record(i);
+    }
+    return nullptr;
+  };
+  const struct {
+    const char* upper;
+    const char* lower;
+  } cases[] = {{"n", "1"}, {"1", "n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+    const ScreenPoint pen{p.g.CurX, p.g.CurY};
+    ButtonOf(1057).Click();
+    p.form4.Text1.SetText(c.upper);
+    p.form4.Text2.SetText(c.lower);
+    p.form4.Command1.Click();
+    desk.UserMove(900, 500);
+    host.Advance(10000);
+    ASSERT_EQ(f.F8Key, "1057");
+    // The written digit stands small at its own limit's place, 13 pixels above it (the upper
+    // limit's digit 7 pixels lower again).
+    const HistoryRecord* digit = last("49");
+    ASSERT_NE(digit, nullptr);
+    EXPECT_EQ(digit->mode, 1);
+    const bool lower = std::string(c.lower) == "1";
+    EXPECT_EQ(digit->x, pen.x + (lower ? 5 : 9) - 4);
+    EXPECT_EQ(digit->y, pen.y + (lower ? 42 - 13 : -29 - 13 + 7));
+    // The next key is written in normal size on the line, right of the sign, and the line stays.
+    desk.UserTap(50);
+    host.Advance(2000);
+    const HistoryRecord* next = last("50");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->mode, 0);
+    EXPECT_EQ(next->x, pen.x + 20);
+    EXPECT_EQ(next->y, pen.y);
+    EXPECT_EQ(p.g.CurY, pen.y);
+  }
 }
 
 TEST_F(LimitsTest, TheLowerLimitAndTheEndLeaveAnExponentLeftOpen) {

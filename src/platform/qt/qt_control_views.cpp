@@ -9,11 +9,14 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/qt/qt_caption_fit.h"
 #include "platform/qt/qt_caption_width.h"
 #include "platform/qt/qt_flat_widgets.h"
 #include "platform/qt/qt_pixels.h"
@@ -83,6 +86,24 @@ Qt::Alignment AlignmentOf(Align align) {
       break;
   }
   return Qt::AlignLeft;
+}
+
+// The room a push button has for its caption: inside its border, of two pixels at most, where
+// the caption is centred.
+CaptionRoom InsideBorder(const QWidget& button) {
+  return {button.rect().adjusted(2, 2, -2, -2).size(), Qt::AlignCenter | Qt::TextShowMnemonic};
+}
+
+// Gives an option button or a check box the window's font, made to fit its caption beside its
+// mark, where the style lays the caption out on one line.
+void FitBesideMark(QAbstractButton& button, QStyle::SubElement contents, const QFont& font) {
+  button.setFont(font);
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const CaptionRoom room{button.style()->subElementRect(contents, &option, &button).size(),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic};
+  button.setFont(FitCaption(font, button.text(), room, false).font);
 }
 
 // Whether each kind of control shows when its container does.
@@ -214,7 +235,11 @@ void Show(const ButtonView& view, const ViewLook& look) {
     button->setProperty("pictureKey", key);
   }
   Place(button, b.Left, b.Top, b.Width, b.Height);
-  button->setFont(ScreenFont(look.window_font, b.FontSize, b.Bold, look.smooth));
+  // A caption alone fits inside the border; one beside a picture is laid out by the style.
+  const QFont font = ScreenFont(look.window_font, b.FontSize, b.Bold, look.smooth);
+  button->setFont(button->icon().isNull()
+                      ? FitCaption(font, button->text(), InsideBorder(*button), false).font
+                      : font);
   button->SetFill(ColourOf(b.BackColor));
   button->setVisible(b.Visible);
 }
@@ -223,7 +248,6 @@ void Show(const LabelView& view, const ViewLook& look) {
   const Label& l = *view.model;
   QLabel* label = view.widget;
   label->setText(Text(l.Caption));
-  label->setFont(LabelFont(l, look.smooth));
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, ColourOf(l.ForeColor));
   p.setColor(QPalette::Window, ColourOf(l.BackColor));
@@ -234,6 +258,17 @@ void Show(const LabelView& view, const ViewLook& look) {
   label->setAlignment(AlignmentOf(l.Alignment) | Qt::AlignTop);
   label->setWordWrap(!l.AutoSize);
   Place(label, l.Left, l.Top, l.Width, l.Height);
+  // A label of its own size shows its caption in a smaller font when the caption would not fit,
+  // moved in a little where a letter would paint beyond its edge.
+  const QFont font = LabelFont(l, look.smooth);
+  const CaptionFit fit =
+      l.AutoSize
+          ? CaptionFit{font, QMargins()}
+          : FitCaption(font, label->text(),
+                       {label->size(), static_cast<int>(label->alignment()) | Qt::TextWordWrap},
+                       true);
+  label->setFont(fit.font);
+  label->setContentsMargins(fit.margins);
   if (l.AutoSize) {
     label->resize(CaptionPixels(l, look.smooth),
                   std::max(label->height(), label->sizeHint().height()));
@@ -255,7 +290,7 @@ void Show(const FrameView& view, const ViewLook&) {
   frame->setVisible(f.Visible);
 }
 
-void Show(const OptionView& view, const ViewLook&) {
+void Show(const OptionView& view, const ViewLook& look) {
   const OptionButton& o = *view.model;
   QRadioButton* option = view.widget;
   option->setText(Text(o.Caption));
@@ -268,6 +303,7 @@ void Show(const OptionView& view, const ViewLook&) {
   p.setColor(QPalette::Text, Qt::black);
   option->setPalette(p);
   Place(option, o.Left, o.Top, o.Width, o.Height);
+  FitBesideMark(*option, QStyle::SE_RadioButtonContents, look.window_font);
   // An option button always shows, built before its window is shown or after.
   option->setVisible(true);
 }
@@ -308,7 +344,7 @@ void Show(const PlainTextView& view, const ViewLook& look) {
   edit->setVisible(t.Visible);
 }
 
-void Show(const CheckView& view, const ViewLook&) {
+void Show(const CheckView& view, const ViewLook& look) {
   const CheckBox& c = *view.model;
   QCheckBox* check = view.widget;
   check->setText(Text(c.Caption));
@@ -319,6 +355,7 @@ void Show(const CheckView& view, const ViewLook&) {
   p.setColor(QPalette::WindowText, Qt::black);
   check->setPalette(p);
   Place(check, c.Left, c.Top, c.Width, c.Height);
+  FitBesideMark(*check, QStyle::SE_CheckBoxContents, look.window_font);
   check->setVisible(c.Visible);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPoint>
+#include <QVariant>
 #include <QWidget>
 // After Qt, whose names the X headers would otherwise hide.
 #include <X11/Xatom.h>
@@ -34,6 +35,16 @@ bool ReadFrameExtents(Display* display, Window window, FrameExtents& extents) {
   return true;
 }
 
+// Where a window remembers the full-screen window it was last made to stand in front of.
+constexpr const char* kInFrontOf = "zembrinInFrontOf";
+// Whether the window was made a dialog to stand in front of it.
+constexpr const char* kMadeDialog = "zembrinMadeDialog";
+
+// The layers of the GNOME window-manager hints that icewm keeps: a window kept above, and the
+// layer above every other, full-screen windows included.
+constexpr long kLayerOnTop = 6;
+constexpr long kLayerAboveAll = 15;
+
 // Whether the window manager names `feature` among those it supports.
 bool Supported(Display* display, const char* feature) {
   const std::vector<unsigned long> features =
@@ -59,6 +70,52 @@ void KeepAbove(QWidget& widget, bool on) {
                     static_cast<int>(atoms.size()));
   }
   SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, static_cast<long>(above), 0, 1);
+  XFlush(display);
+}
+
+bool ShownFullScreen(WindowId window) {
+  Display* display = XDisplay();
+  if (display == nullptr || window == 0) return false;
+  return std::ranges::count(PropertyItemsIfThere(display, static_cast<Window>(window),
+                                                 "_NET_WM_STATE", XA_ATOM, 64),
+                            XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)) > 0;
+}
+
+void StandInFrontOf(QWidget& widget, WindowId board) {
+  Display* display = XDisplay();
+  if (display == nullptr) return;
+  if (widget.property(kInFrontOf).toULongLong() == board) return;
+  widget.setProperty(kInFrontOf, static_cast<qulonglong>(board));
+  const Window window = static_cast<Window>(widget.winId());
+  if (board != 0) {
+    XSetTransientForHint(display, window, static_cast<Window>(board));
+  } else {
+    XDeleteProperty(display, window, XA_WM_TRANSIENT_FOR);
+  }
+  // An ordinary window is a dialog of the board meanwhile, since one window manager (metacity)
+  // puts only a window of a transient type in its owner's layer.
+  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  std::vector<Atom> types = PropertyItemsIfThere(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  const bool ordinary =
+      types.empty() || types.front() == XInternAtom(display, "_NET_WM_WINDOW_TYPE_NORMAL", False);
+  const bool made_dialog = widget.property(kMadeDialog).toBool();
+  if (board != 0 && ordinary) {
+    types.insert(types.begin(), dialog);
+    widget.setProperty(kMadeDialog, true);
+  } else if (board == 0 && made_dialog && !types.empty() && types.front() == dialog) {
+    types.erase(types.begin());
+    widget.setProperty(kMadeDialog, false);
+  } else {
+    types.clear();
+  }
+  if (!types.empty()) {
+    XChangeProperty(display, window, type, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(types.data()),
+                    static_cast<int>(types.size()));
+  }
+  SendToRoot(display, window, "_WIN_LAYER", board != 0 ? kLayerAboveAll : kLayerOnTop,
+             CurrentTime);
   XFlush(display);
 }
 

@@ -3,6 +3,8 @@
 // what the window manager says of a window's place and frame.
 #pragma once
 
+#include "platform/desktop.h"
+
 class QPoint;
 class QWidget;
 
@@ -11,6 +13,19 @@ namespace zembrin {
 // Asks the window manager to keep `window` above (or no longer above) the windows that are not
 // kept above. A window that is not shown yet carries the request into its mapping.
 void KeepAbove(QWidget& window, bool on);
+
+// Whether the window manager shows `window`, another client's, full screen; not when it is gone.
+bool ShownFullScreen(WindowId window);
+
+// Keeps a shown window kept above in front of `board`, another client's window shown full screen,
+// or no longer (`board` 0). Some window managers put the active full-screen window above every
+// window kept above; they keep a window in front of it when the window is transient for it
+// (openbox), and of a transient type (metacity: an ordinary window is made a dialog meanwhile),
+// or when the window asks for the layer above all (icewm). The window asks only when `board`
+// changes. A window that is to be minimised or hidden gives it up first: a window manager
+// (openbox) minimises a transient window together with its owner, and another (metacity) shows
+// no minimised dialog in the task bar.
+void StandInFrontOf(QWidget& window, WindowId board);
 
 // Asks for the window's client area at `place` (pixels) on the screen, wherever the toolkit takes
 // the window to be.

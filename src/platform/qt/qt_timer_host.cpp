@@ -22,9 +22,11 @@ std::int64_t SteadyNs() {
 }  // namespace
 
 QtTimerHost::QtTimerHost() : start_ns_(SteadyNs()) {
-  wake_.setSingleShot(true);
   wake_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&wake_, &QTimer::timeout, this, [this] { RunDue(); });
+  QObject::connect(&wake_, &QTimer::timeout, this, [this] {
+    ++fires_;
+    RunDue();
+  });
   // A tick that runs the event loop (a modal dialog) lets real time pass: from then on its
   // switch-ons count from the clock. The windows show what the ticks changed before it waits.
   if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance()) {
@@ -84,18 +86,19 @@ void QtTimerHost::RunDue() {
   // when it has ended, from the loop below.
   if (InTick() || running_) return;
   running_ = true;
-  struct Rearm {
-    QtTimerHost& host;
-    ~Rearm() {
-      host.running_ = false;
-      host.tick_moment_ns_ = -1;
-      host.Arm();
-    }
-  } rearm{*this};
-
   // Each timer due when the host woke ticks once; one that comes due again meanwhile waits for
   // the next wake, so the event loop runs between.
   const std::int64_t woke = Clock();
+  struct Rearm {
+    QtTimerHost& host;
+    std::int64_t fired_for;
+    ~Rearm() {
+      host.running_ = false;
+      host.tick_moment_ns_ = -1;
+      host.Arm(host.fires_ == 1 ? fired_for : -1);
+    }
+  } rearm{*this, armed_ns_};
+
   for (;;) {
     Timer* next = nullptr;
     Schedule* schedule = nullptr;
@@ -131,7 +134,9 @@ void QtTimerHost::RunDue() {
   ShowChanges();
 }
 
-void QtTimerHost::Arm() {
+void QtTimerHost::Arm() { Arm(-1); }
+
+void QtTimerHost::Arm(std::int64_t fired_for) {
   const Schedule* first = nullptr;
   for (const auto& [timer, s] : schedules_) {
     if (!MayTick(*timer)) continue;
@@ -139,12 +144,27 @@ void QtTimerHost::Arm() {
   }
   if (first == nullptr) {
     wake_.stop();
+    armed_ns_ = -1;
+    return;
+  }
+  // Fired once for its due time, the QTimer fires next one interval after the moment it was due
+  // (started up to a millisecond late, it stays as late), as long as that moment has not passed:
+  // a wake or ticks that took longer are followed by a start anew.
+  const std::int64_t period = std::int64_t{wake_.interval()} * kNsPerMs;
+  if (fired_for >= 0 && wake_.isActive() && first->due_ns == fired_for + period &&
+      Clock() < first->due_ns) {
+    armed_ns_ = first->due_ns;
+    fires_ = 0;
     return;
   }
   const std::int64_t wait_ns = std::max<std::int64_t>(0, first->due_ns - Clock());
   const std::int64_t wait_ms =
       std::min<std::int64_t>((wait_ns + kNsPerMs - 1) / kNsPerMs, std::numeric_limits<int>::max());
+  // Due now: once, or it would fire on every turn of the event loop.
+  wake_.setSingleShot(wait_ms == 0);
   wake_.start(static_cast<int>(wait_ms));
+  armed_ns_ = first->due_ns;
+  fires_ = 0;
 }
 
 void QtTimerHost::Fault(Timer& timer, const char* what) {

@@ -2,8 +2,10 @@
 // nanoseconds: switched on (or restarted) in a tick, it is next due one interval after that tick's
 // due time, elsewhere one interval after the millisecond the program sees; after every tick its
 // last due time plus the interval, so lateness never adds up over many ticks. A period that came due wholly while the timer waited is
-// skipped, not queued. One precise single-shot QTimer wakes the host for the earliest due time;
-// the timers due then tick one after another in order of due time, then switch-on order.
+// skipped, not queued. One precise QTimer wakes the host for the earliest due time; the timers
+// due then tick one after another in order of due time, then switch-on order. The QTimer repeats:
+// when the next due time is one of its intervals after the one it woke for, it is left to fire
+// again by itself instead of being started anew.
 // Ticks never nest: a timer that comes due while a tick runs (a modal dialog inside a tick runs
 // the event loop) waits until that tick has ended.
 #pragma once
@@ -48,6 +50,9 @@ class QtTimerHost : public QObject, public TimerHost {
   std::int64_t Clock() const;
   // Runs the ticks due when it wakes, then waits for the next due time.
   void RunDue();
+  // Waits for the earliest due time. `fired_for`: the due time the QTimer has just fired for, once
+  // since it was started or left running; -1 otherwise.
+  void Arm(std::int64_t fired_for);
   // Whether the timer may tick now: always, or under a hold if it ticks under dialogs.
   bool MayTick(const Timer& timer) const;
   void Arm();
@@ -57,6 +62,9 @@ class QtTimerHost : public QObject, public TimerHost {
 
   std::int64_t start_ns_;
   QTimer wake_;
+  // The due time the QTimer was started or left running for, and how often it fired since.
+  std::int64_t armed_ns_ = -1;
+  int fires_ = 0;
   std::map<Timer*, Schedule> schedules_;
   bool running_ = false;
   bool unshown_ = false;  // a tick ran since AfterTick last ran

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -228,8 +230,26 @@ void FormWindow::ApplyWindow() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ColourOf(form_.BackColor()));
   setPalette(palette);
+  const QSize size = FittingSize(
+      QSize(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_));
+  // A shown window whose size changes stays where it stands, unless it would then reach below
+  // the screen. The toolkit asks for the new size together with the place it believes the window
+  // has, which is what the window manager last told it, and one window manager (icewm) tells a
+  // place below the real one: the toolkit learns the place from the X server first.
+  if (isVisible() && size != this->size() && windowHandle() != nullptr) {
+    setGeometry(QRect(PlaceForSize(size), this->size()));
+  }
+  // A window without a maximise button keeps the size its form gives it: the window manager is
+  // told so, for some (openbox) offer to maximise any window whose size may change.
+  if (form_.Border == BorderStyle::FixedSingle ||
+      (form_.Border == BorderStyle::Sizable && !form_.MaxButton)) {
+    setFixedSize(size);
+  } else {
+    resize(size);
+  }
   // The window goes where the form puts it only when that place changed, so a window the user
-  // moved stays where it is.
+  // moved stays where it is. The place comes after the size: a window manager tells the frame it
+  // will put around a window not shown yet by the size hints the window has then.
   const QPoint place = PlaceOfClientArea();
   if (!placed_ || place != place_) {
     placed_ = true;
@@ -240,39 +260,73 @@ void FormWindow::ApplyWindow() {
       move(place);
     }
   }
-  const QSize size(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_);
-  // A shown window whose size changes stays where it stands. The toolkit asks for the new size
-  // together with the place it believes the window has, which is what the window manager last
-  // told it, and one window manager (icewm) tells a place below the real one: the toolkit learns
-  // the place from the X server first.
-  if (isVisible() && size != this->size() && windowHandle() != nullptr) {
-    const QPoint here = ClientAreaOnScreen(*this);
-    const double ratio = ScreenPixelRatio();
-    setGeometry(QRect(QPoint(static_cast<int>(std::lround(here.x() / ratio)),
-                             static_cast<int>(std::lround(here.y() / ratio))),
-                      this->size()));
-  }
-  if (form_.Border == BorderStyle::FixedSingle) {
-    setFixedSize(size);
-  } else {
-    resize(size);
-  }
   if (form_.Topmost() != topmost_) {
     topmost_ = form_.Topmost();
     KeepAbove(*this, topmost_);
   }
 }
 
-QPoint FormWindow::PlaceOfClientArea() {
-  QPoint place(Pixels(form_.Left()) - ring_, Pixels(form_.Top()) - ring_);
-  if (see_through_ || form_.Border == BorderStyle::None) return place;
-  // A framed window stands by its frame: the frame's top edge at the form's top and its right edge
-  // at the form's right edge, so a window at the right edge of the screen stands there whole. The
-  // client area keeps the form's size inside it; the frame adds to the left and below.
+bool FormWindow::Framed() const { return !see_through_ && form_.Border != BorderStyle::None; }
+
+FormWindow::Edges FormWindow::FrameInPixels() {
   const FrameExtents frame = FrameOf(*this);
   const double ratio = ScreenPixelRatio();
-  return place + QPoint(-static_cast<int>(std::lround(frame.right / ratio)),
-                        static_cast<int>(std::lround(frame.top / ratio)));
+  auto pixels = [ratio](int device) { return static_cast<int>(std::lround(device / ratio)); };
+  return {pixels(frame.left), pixels(frame.right), pixels(frame.top), pixels(frame.bottom)};
+}
+
+QPoint FormWindow::PlaceOfClientArea() {
+  QPoint place(Pixels(form_.Left()) - ring_, Pixels(form_.Top()) - ring_);
+  if (!Framed()) return place;
+  // A framed window stands by its frame: the frame's top edge at the form's top and its right edge
+  // at the form's right edge, so a window at the right edge of the screen stands there whole. The
+  // client area keeps the form's size inside it; the frame adds to the left and below. A window
+  // centred across or down has its frame added evenly on both sides.
+  const Edges frame = FrameInPixels();
+  const int x = form_.CentredAcross ? (frame.left - frame.right) / 2 : -frame.right;
+  const int y = form_.CentredDown ? (frame.top - frame.bottom) / 2 : frame.top;
+  return place + QPoint(x, y);
+}
+
+QRect FormWindow::WorkArea() const {
+  const QScreen* on = screen();
+  return on != nullptr ? on->availableGeometry() : QRect();
+}
+
+QSize FormWindow::FittingSize(QSize size) {
+  // A framed window never grows taller than the screen's work area holds, frame and all: every
+  // window manager would move its title bar above the screen or shrink it in its own way. A window
+  // not shown yet is shown at its size.
+  const QRect area = WorkArea();
+  if (!Framed() || !isVisible() || area.isEmpty()) return size;
+  const Edges frame = FrameInPixels();
+  const int most = area.height() - frame.top - frame.bottom;
+  if (most > 0 && size.height() > most) size.setHeight(most);
+  return size;
+}
+
+QPoint FormWindow::PlaceForSize(QSize size) {
+  const QPoint device = ClientAreaOnScreen(*this);
+  const double ratio = ScreenPixelRatio();
+  QPoint here(static_cast<int>(std::lround(device.x() / ratio)),
+              static_cast<int>(std::lround(device.y() / ratio)));
+  // Lifted to show it whole when it grew, it goes back down when it shrinks, unless it was moved
+  // aside meanwhile.
+  if (size.height() < height() && lifted_from_) {
+    const QPoint from = *lifted_from_;
+    lifted_from_.reset();
+    return here.x() == from.x() ? from : here;
+  }
+  // Growing below the work area, it is lifted as far as it must, never its title bar above it.
+  const QRect area = WorkArea();
+  if (!Framed() || area.isEmpty()) return here;
+  const Edges frame = FrameInPixels();
+  const int below = here.y() + size.height() + frame.bottom - (area.y() + area.height());
+  if (below > 0) {
+    if (!lifted_from_) lifted_from_ = here;
+    here.setY(std::max(area.y() + frame.top, here.y() - below));
+  }
+  return here;
 }
 
 void FormWindow::Sync() {
@@ -297,11 +351,13 @@ void FormWindow::Sync() {
   UpdateSeeThroughMask();
   if (form_.Visible()) {
     if (minimised && !isMinimized()) {
+      StandInFrontOf(*this, 0);
       showMinimized();
     } else if (!minimised && (isMinimized() || !isVisible())) {
       ShowNormal();
     }
   } else if (isVisible()) {
+    StandInFrontOf(*this, 0);
     hide();
   }
   MoveFocus(focused);
@@ -420,6 +476,7 @@ WindowId QtWindowSystem::FormOpened(Form& form) {
   if (handler != close_handlers_.end()) window->OnUserClose = handler->second;
   const WindowId id = static_cast<WindowId>(window->winId());
   windows_[&form] = std::move(window);
+  synced_ = 0;
   return id;
 }
 
@@ -430,10 +487,14 @@ void QtWindowSystem::FormClosed(Form& form) {
   it->second->close();
   it->second.release()->deleteLater();
   windows_.erase(it);
+  synced_ = 0;
 }
 
 void QtWindowSystem::FormChanged(Form& form) {
-  if (FormWindow* window = WindowOf(form)) window->Sync();
+  if (FormWindow* window = WindowOf(form)) {
+    window->Sync();
+    StandInFrontOfBoard(*window);
+  }
 }
 
 int QtWindowSystem::CaptionWidth(const Form& form, const Label& label) {
@@ -443,7 +504,29 @@ int QtWindowSystem::CaptionWidth(const Form& form, const Label& label) {
 }
 
 void QtWindowSystem::SyncAll() {
+  synced_ = LatestRevision();
   for (auto& [form, window] : windows_) window->Sync();
+  StandInFrontOfBoard();
+}
+
+void QtWindowSystem::StayInFrontOfBoard(WindowId board) {
+  board_ = board;
+  board_full_screen_ = ShownFullScreen(board_);
+  StandInFrontOfBoard();
+}
+
+void QtWindowSystem::StandInFrontOfBoard() {
+  for (auto& [form, window] : windows_) StandInFrontOfBoard(*window);
+}
+
+void QtWindowSystem::StandInFrontOfBoard(FormWindow& window) {
+  const bool in_front = window.topmost_ && window.isVisible() && !window.isMinimized();
+  StandInFrontOf(window, in_front && board_full_screen_ ? board_ : 0);
+}
+
+void QtWindowSystem::SyncChanged() {
+  if (synced_ != 0 && synced_ == LatestRevision()) return;
+  SyncAll();
 }
 
 void QtWindowSystem::SetCloseHandler(const Form& form, std::function<void(Form&)> handler) {

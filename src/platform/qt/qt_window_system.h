@@ -70,6 +70,22 @@ class FormWindow : public QWidget, private ControlViewHost {
   int ring_ = 0;
   // Where the client area goes for the form's place, in pixels.
   QPoint PlaceOfClientArea();
+  // Whether the window manager frames the window.
+  bool Framed() const;
+  // The frame the window manager puts around the window, in pixels.
+  struct Edges {
+    int left = 0, right = 0, top = 0, bottom = 0;
+  };
+  Edges FrameInPixels();
+  // The part of the window's screen that windows may take, in pixels; empty when unknown.
+  QRect WorkArea() const;
+  // The size the window takes for `size`: no taller than the work area holds.
+  QSize FittingSize(QSize size);
+  // Where the client area of a shown window goes when it takes `size`: where it stands, lifted
+  // when it would reach below the work area, and back down when it shrinks again.
+  QPoint PlaceForSize(QSize size);
+  // Where the window stood before it was lifted, while it is.
+  std::optional<QPoint> lifted_from_;
   // The place last given to the window, in pixels.
   bool placed_ = false;
   QPoint place_;
@@ -110,8 +126,11 @@ class QtWindowSystem : public WindowSystem {
   void FormClosed(Form& form) override;
   void FormChanged(Form& form) override;
   int CaptionWidth(const Form& form, const Label& label) override;
-  // Brings every window up to date with its model (after a tick or an event).
+  // Brings every window up to date with its model (after an event).
   void SyncAll();
+  // The same where any model has changed since the last SyncAll; otherwise nothing (after ticks,
+  // most of which change nothing shown).
+  void SyncChanged();
   // What a user's close of a form's window does (the main window ends the program).
   void SetCloseHandler(const Form& form, std::function<void(Form&)> handler);
   FormWindow* WindowOf(const Form& form);
@@ -120,13 +139,25 @@ class QtWindowSystem : public WindowSystem {
   // A window of this process that is no form's: one that took the focus (a message box, a file
   // dialog), remembered after it is gone, or one that exists now.
   bool IsOwnDialog(WindowId window) override;
+  // Reads whether the board is full screen; while it is, the shown windows kept above stand in
+  // front of it.
+  void StayInFrontOfBoard(WindowId board) override;
 
  private:
+  // Each window kept above, shown and not minimised, stands in front of the board when it is
+  // full screen, and no other does.
+  void StandInFrontOfBoard();
+  void StandInFrontOfBoard(FormWindow& window);
+  WindowId board_ = 0;
+  bool board_full_screen_ = false;
   // Whether the window is that of an open form.
   bool ShowsForm(const QWindow* window) const;
   std::set<WindowId> dialogs_;
   QMetaObject::Connection focus_watch_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  // The latest revision when every window last began to show its model; 0 when a window has come
+  // or gone since.
+  Revision synced_ = 0;
   std::map<const Form*, std::function<void(Form&)>> close_handlers_;
 };
 

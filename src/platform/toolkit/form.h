@@ -53,6 +53,11 @@ class Form {
   BorderStyle Border = BorderStyle::Sizable;
   bool MinButton = true;
   bool MaxButton = true;
+  // How the frame the window manager adds stands around the window's place: a window stands by
+  // its frame's top and right edges, so one at the right edge of the screen stays whole there;
+  // a window centred on the screen across or down keeps its centre there, frame included.
+  bool CentredAcross = false;
+  bool CentredDown = false;
   // The highest revision of what the window itself shows (not its controls): caption, geometry,
   // visibility, colour, topmost and state.
   Revision Revised() const { return std::max(revision_, Caption.revision()); }

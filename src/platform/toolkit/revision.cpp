@@ -8,4 +8,6 @@ Revision last_revision = 0;
 
 Revision NextRevision() { return ++last_revision; }
 
+Revision LatestRevision() { return last_revision; }
+
 }  // namespace zembrin

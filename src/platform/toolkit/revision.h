@@ -14,6 +14,8 @@ using Revision = std::uint64_t;
 
 // A new revision, higher than every one handed out before.
 Revision NextRevision();
+// The highest revision handed out so far: while it stays the same, nothing shown has changed.
+Revision LatestRevision();
 
 // A shown property: reads as its value; a write of a different value stamps it with a new
 // revision, a write of the value it holds changes nothing. Assigning a whole control (to put it

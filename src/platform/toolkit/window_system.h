@@ -23,6 +23,10 @@ class WindowSystem : public TextMeasure {
     (void)window;
     return false;
   }
+  // The windows kept above stay in front of `board`, the window the program writes on (0 while
+  // there is none), also while the window manager shows it full screen. The board watch tells it
+  // at every tick.
+  virtual void StayInFrontOfBoard(WindowId board) { (void)board; }
 };
 
 }  // namespace zembrin

@@ -64,6 +64,15 @@ const char* MissingExtension(Display* display, int* xi_opcode, int* xkb_event) {
   return nullptr;
 }
 
+// The raw events of the master devices the desktop follows: keys and buttons, with motion or not.
+void SetRawMasks(unsigned char* bits, bool motion) {
+  XISetMask(bits, XI_RawKeyPress);
+  XISetMask(bits, XI_RawKeyRelease);
+  XISetMask(bits, XI_RawButtonPress);
+  XISetMask(bits, XI_RawButtonRelease);
+  if (motion) XISetMask(bits, XI_RawMotion);
+}
+
 // Selects on the root what the desktop follows; returns the RandR screen-change event, or -1
 // where the server has no RandR.
 int SelectRootEvents(Display* display) {
@@ -72,10 +81,7 @@ int SelectRootEvents(Display* display) {
   // pointer attached to them, the XTest devices included, once each; whatever window has the
   // focus and whoever grabs. A change of devices may lose releases: the state is read afresh.
   unsigned char raw_bits[XIMaskLen(XI_LASTEVENT)] = {};
-  XISetMask(raw_bits, XI_RawKeyPress);
-  XISetMask(raw_bits, XI_RawKeyRelease);
-  XISetMask(raw_bits, XI_RawButtonPress);
-  XISetMask(raw_bits, XI_RawButtonRelease);
+  SetRawMasks(raw_bits, false);
   unsigned char device_bits[XIMaskLen(XI_LASTEVENT)] = {};
   XISetMask(device_bits, XI_HierarchyChanged);
   XIEventMask masks[] = {
@@ -363,6 +369,7 @@ void X11Desktop::Handle(XEvent& event) {
   }
   if (randr_event_ >= 0 && event.type == randr_event_) {
     XRRUpdateConfiguration(&event);
+    hover_known_ = false;
     return;
   }
   if (event.type == MappingNotify) {
@@ -387,12 +394,18 @@ void X11Desktop::Handle(XEvent& event) {
   const int type = cookie->evtype;
   if (type == XI_HierarchyChanged) {
     XFreeEventData(display_, cookie);
+    hover_known_ = false;
     Resynchronise();
     return;
   }
   const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
   const bool key = type == XI_RawKeyPress || type == XI_RawKeyRelease;
   const bool button = type == XI_RawButtonPress || type == XI_RawButtonRelease;
+  if (type == XI_RawMotion || button) {
+    hover_known_ = false;
+    // One motion says enough: the others would only wake the program until the next reading.
+    if (type == XI_RawMotion && hearing_motion_) SelectRawEvents(false);
+  }
   if ((key && raw->detail > 0 && raw->detail < 256) ||
       (button && raw->detail > 0 && raw->detail < 8)) {
     const auto code = static_cast<std::size_t>(raw->detail);
@@ -432,6 +445,12 @@ void X11Desktop::ProcessQueued() {
 }
 
 void X11Desktop::ReadEventsIfDue() {
+  if (read_by_event_loop_) {
+    // Xlib's own count of the events it holds, read without its lock: this connection is used
+    // by this thread alone.
+    if (XQLength(display_) > 0) ProcessQueued();
+    return;
+  }
   // A read of the connection is a system call but no round trip; a scan of every code reads it
   // once at most.
   if (std::chrono::steady_clock::now() - last_read_ >= std::chrono::milliseconds(1)) {
@@ -460,6 +479,7 @@ std::int16_t X11Desktop::GetKeyState(int vk) {
 }
 
 void X11Desktop::SetCursorPos(int x, int y) {
+  hover_known_ = false;
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
   XFlush(display_);
 }
@@ -478,6 +498,26 @@ bool X11Desktop::GetCursorPos(ScreenPoint& point) {
   }
   point = {rx, ry};
   return true;
+}
+
+bool X11Desktop::GetHoverPos(ScreenPoint& point) {
+  ReadEventsIfDue();
+  if (!hover_known_) {
+    // Motion heard from before the question on: one that comes while it is answered is not lost.
+    if (!hearing_motion_) SelectRawEvents(true);
+    if (!GetCursorPos(hover_)) return false;
+    hover_known_ = true;
+  }
+  point = hover_;
+  return true;
+}
+
+void X11Desktop::SelectRawEvents(bool motion) {
+  hearing_motion_ = motion;
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  SetRawMasks(bits, motion);
+  XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof(bits)), bits};
+  XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
 }
 
 void X11Desktop::LeftButtonDown() { SendButton(1, true); }

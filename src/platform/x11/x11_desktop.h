@@ -43,6 +43,9 @@ class X11Desktop : public Desktop {
 
   void SetCursorPos(int x, int y) override;
   bool GetCursorPos(ScreenPoint& point) override;
+  // Asks the server only after a raw motion or button event of any pointer, the program's own
+  // included, a move of the cursor by the program, a change of the screen or of the devices.
+  bool GetHoverPos(ScreenPoint& point) override;
   void LeftButtonDown() override;
   void LeftButtonUp() override;
   std::int16_t GetAsyncKeyState(int vk) override;
@@ -82,9 +85,15 @@ class X11Desktop : public Desktop {
   void ReleaseStrandedButton();
 
   // Reads the events that have arrived and keeps the key state. The event loop calls it when the
-  // connection has data; key queries read at most once a millisecond by themselves and otherwise
-  // take the events already read, so a scan of every code costs no round trip.
+  // connection has data. Without an event loop that does, queries read at most once a millisecond
+  // by themselves and otherwise take the events already read, so a scan of every code costs no
+  // round trip.
   void DrainEvents();
+  // The owner's event loop calls DrainEvents whenever the connection has data, before the ticks
+  // that come due with it: queries then never read the connection themselves. They take the
+  // events read so far, and those that Xlib read while it waited for a reply, which cost neither
+  // a system call nor a lock: a scan of every code reads nothing.
+  void ReadByEventLoop() { read_by_event_loop_ = true; }
   int EventFd() const;
   Display* display() const { return display_; }
 
@@ -132,6 +141,9 @@ class X11Desktop : public Desktop {
   bool KeyboardGrabbedByAnother();
   void SendKey(int vk, bool down);
   void SendButton(int button, bool down);
+  // Selects the raw events of the master devices on the root: keys and buttons, and motion too
+  // while a hover reading waits to hear of the next one.
+  void SelectRawEvents(bool motion);
 
   Display* display_;
   int xi_opcode_;
@@ -166,6 +178,12 @@ class X11Desktop : public Desktop {
   KeyboardGrab keyboard_grab_ = KeyboardGrab::kUnknown;  // asked since the last read of events
   KeyboardMapping mapping_;
   std::chrono::steady_clock::time_point last_read_{};
+  bool read_by_event_loop_ = false;
+  // The cursor position of the last hover reading, while nothing has moved the cursor since; the
+  // first raw motion after it is heard, and then no more until the next reading asks again.
+  bool hover_known_ = false;
+  bool hearing_motion_ = false;
+  ScreenPoint hover_;
   // What the program pressed and has not released: key codes, and the left button.
   std::string display_name_;
   std::set<unsigned> held_keys_;
