@@ -75,7 +75,8 @@ void BoardWatch::Timer15_Timer() {
   Globals& g = g_;
   Form1& f = form1_;
   g.TargetWindow = FindWindowByTitle("Jam - Google");
-  windows_.StayInFrontOfBoard(g.TargetWindow);
+  windows_.StayInFrontOfBoard(g.TargetWindow,
+                              g.TargetWindow != 0 && desktop_.ShownFullScreen(g.TargetWindow));
   if (g.TargetWindow == 0) {
     f.Label13.Caption = "Open Rozerizi in Chrome and switch the keyboard to English ";
     f.Command3.Visible = false;
@@ -84,7 +85,6 @@ void BoardWatch::Timer15_Timer() {
     f.Label13.Caption = "";
     f.Command3.Visible = true;
   }
-  f.Changed();
   const WindowId foreground = desktop_.ForegroundWindow();
   // The window manager names no window for a moment while the focus moves; only no window at
   // two ticks in a row counts.

@@ -50,6 +50,8 @@ void KeyScanner::PauseFor(int ms) {
 
 void KeyScanner::Timer0_Timer() {
   form1_.Timer0.SetInterval(20);
+  // With no key down and none pressed since the last scan, every code reads 0 and is passed by.
+  if (!desktop_.AnyKeyDownOrPressed()) return;
   for (int k = 2; k <= 15; ++k) ZaForKey(k);
   for (int k = 18; k <= 159; ++k) ZaForKey(k);
   for (int k = 161; k <= 255; ++k) ZaForKey(k);

@@ -92,6 +92,9 @@ class Desktop {
   virtual std::int16_t GetAsyncKeyState(int vk) = 0;
   // Synchronous key state: -128 down, -127 down and toggled, 1 toggled, 0 neither.
   virtual std::int16_t GetKeyState(int vk) = 0;
+  // False only when GetAsyncKeyState would answer 0 for every code now: no key or button down and
+  // none went down since its last asynchronous query. A scan of every code may then pass them by.
+  virtual bool AnyKeyDownOrPressed() { return true; }
 
   // Synthetic key events: the windows receive them, the key state above never shows them.
   virtual void KeyDown(int vk) = 0;
@@ -107,6 +110,11 @@ class Desktop {
   virtual bool WindowExists(WindowId window) = 0;
   virtual bool WindowEnabled(WindowId window) = 0;
   virtual WindowId ForegroundWindow() = 0;
+  // Whether the window manager shows the window full screen; false for a window gone.
+  virtual bool ShownFullScreen(WindowId window) {
+    (void)window;
+    return false;
+  }
   // Activates the window and raises it to the top.
   virtual void ActivateWindow(WindowId window) = 0;
   virtual void RaiseWindow(WindowId window) = 0;

@@ -36,6 +36,9 @@ Form1::Form1(TimerHost& host, MainWindowEvents& steps)
       Timer20(host, "Timer20", 250),
       TimerM2(host, "TimerM2", 600),
       steps_(steps) {
+  // The timers that only sample the keys, the button and the pointer every 50 ms may tick up to
+  // 10 ms late, with the 20 ms timers: while the program waits, it then wakes every 20 ms only.
+  for (Timer* sampler : {&Timer00, &Timer8, &Timer10, &TimerM1}) sampler->SetSlack(10);
   Caption = "Zembrin";
   MaxButton = false;
   SetDesignBounds(0, 0, 4545, 6705);

@@ -6,11 +6,13 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/toolkit/failure.h"
 #include "platform/x11/ewmh.h"
+#include "platform/x11/x11_errors.h"
 #include "x_session.h"
 
 namespace zembrin {
@@ -88,6 +90,70 @@ TEST_F(EwmhTest, AWindowGoneReadsQuietlyAsNoneWhereItMayVanish) {
   EXPECT_TRUE(PropertyItemsIfThere(display, window, "_NET_WM_STATE", XA_ATOM).empty());
   EXPECT_EQ(PropertyValueIfThere(display, window, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW), 0u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A read asks once, whether the window is there or gone: no round trip of its own before or after.
+TEST_F(EwmhTest, AReadIsOneRequest) {
+  Intern("_NET_WM_STATE");
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "there");
+    if (gone) Vanish();
+    const unsigned long before = XNextRequest(display);
+    PropertyItemsIfThere(display, window, "_NET_WM_STATE", XA_ATOM);
+    EXPECT_EQ(XNextRequest(display) - before, 1u);
+  }
+}
+
+// A trap counts the errors of its own requests, also of those that bring no answer, whichever
+// request came last; an earlier request's error goes to the handler in place, after the trap too.
+TEST_F(EwmhTest, ATrapHearsItsOwnRequestsErrorsOnly) {
+  const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 5, 5, 0, 0, 0);
+  XDestroyWindow(display, gone);
+  XSync(display, False);
+  const auto change = [&](Window w) {
+    const long one = 1;
+    XChangeProperty(display, w, Intern("ZEMBRIN_TRAP_TEST"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&one), 1);
+  };
+  Intern("ZEMBRIN_TRAP_TEST");
+  struct Case {
+    const char* name;
+    bool earlier_error;  // a failing request before the trap, not yet answered
+    bool fails;          // a failing request inside the trap
+    bool then_read;      // a read of a window there after it, the trap's last request
+  } cases[] = {
+      {"a failing change alone", false, true, false},
+      {"a failing change, then a read", false, true, true},
+      {"a change and a read that succeed", false, false, true},
+      {"an earlier failure, then a read", true, false, true},
+      {"an earlier failure, then a change", true, false, false},
+  };
+  // Each case also inside an outer trap, which hears none of the inner trap's errors.
+  for (const bool nested : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (nested ? ", in an outer trap" : ""));
+      errors_heard = 0;
+      std::optional<XErrorTrap> outer;
+      if (c.earlier_error) change(gone);
+      if (nested) outer.emplace(display);
+      {
+        XErrorTrap trap(display);
+        change(c.fails ? gone : window);
+        if (c.then_read) PropertyItems(display, window, "ZEMBRIN_TRAP_TEST", XA_CARDINAL);
+        EXPECT_EQ(trap.Failed(), c.fails);
+        if (c.fails) {
+          EXPECT_EQ(trap.Failure("the change"), "the change failed: BadWindow");
+        }
+      }
+      if (nested) {
+        EXPECT_FALSE(outer->Failed());
+        outer.reset();
+      }
+      XSync(display, False);
+      EXPECT_EQ(errors_heard, c.earlier_error ? 1 : 0);
+    }
+  }
+  errors_heard = 0;  // the handler heard what it had to; TearDown checks it hears nothing else
 }
 
 // A request reaches whoever listens on the root window for its changes, as window managers do.

@@ -218,6 +218,7 @@ TEST_F(IdleQueriesTest, TheKeptAnswersFollowEveryChange) {
         for (WindowId w : desktop->TopLevelWindows()) {
           desktop->WindowExists(w);
           desktop->WindowTitle(w);
+          desktop->ShownFullScreen(w);
         }
         desktop->GetCursorPos(point);
         desktop->ForegroundWindow();
@@ -239,6 +240,12 @@ TEST_F(IdleQueriesTest, TheKeptAnswersFollowEveryChange) {
   // A new title.
   notes.Rename("Notes - renamed");
   EXPECT_TRUE(WaitFor([&] { return desktop->WindowTitle(notes.Id()) == "Notes - renamed"; }));
+  // Shown full screen by the window manager, and back.
+  EXPECT_FALSE(desktop->ShownFullScreen(notes.Id()));
+  session.ShowFullScreen(notes.Id());
+  EXPECT_TRUE(session.WaitForWindows([&] { return desktop->ShownFullScreen(notes.Id()); }));
+  session.LeaveFullScreen(notes.Id());
+  EXPECT_TRUE(session.WaitForWindows([&] { return !desktop->ShownFullScreen(notes.Id()); }));
   // Another window in front, then the board.
   desktop->ActivateWindow(notes.Id());
   EXPECT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == notes.Id(); }));

@@ -122,6 +122,43 @@ TEST_F(KeyStateTest, EachPressIsReportedOnce) {
   EXPECT_EQ(Bits(program->GetAsyncKeyState(kKey)), 0u);
 }
 
+// A scan may pass every code by exactly when each would read 0: checked against a whole scan after
+// each step, and again once the scan has taken the presses.
+TEST_F(KeyStateTest, NoKeyDownOrPressedOnlyWhenEveryCodeReadsZero) {
+  const auto scan_finds_any = [&] {
+    bool any = false;
+    for (int k = 0; k <= 255; ++k) any = program->GetAsyncKeyState(k) != 0 || any;
+    return any;
+  };
+  // `before`: whether something reads after the step; `held`: after a scan has taken the presses.
+  const auto check = [&](const char* step, bool before, bool held) {
+    SCOPED_TRACE(step);
+    Settle();
+    const bool any = program->AnyKeyDownOrPressed();
+    EXPECT_EQ(any, scan_finds_any());
+    EXPECT_EQ(any, before);
+    EXPECT_EQ(program->AnyKeyDownOrPressed(), held);
+    EXPECT_EQ(scan_finds_any(), held);
+  };
+  Settle();
+  scan_finds_any();
+  EXPECT_FALSE(program->AnyKeyDownOrPressed());
+  user->KeyDown(65);
+  user->KeyUp(65);
+  check("a key tapped", true, false);
+  user->KeyDown(vk::kRShift);
+  check("a Shift key held", true, true);
+  user->KeyUp(vk::kRShift);
+  check("the Shift key let go", false, false);
+  user->KeyDown(vk::kRShift);
+  user->KeyUp(vk::kRShift);
+  check("a Shift key tapped", true, false);
+  user->LeftButtonDown();
+  check("the left button held", true, true);
+  user->LeftButtonUp();
+  check("the left button let go", false, false);
+}
+
 TEST_F(KeyStateTest, TheProgramsOwnKeysAndButtonsNeverShowInItsKeyState) {
   program->KeyDown(vk::kLControl);
   program->KeyDown(vk::kZ);

@@ -167,6 +167,45 @@ TEST(QtTimerHost, APeriodMissedWhollyIsSkippedNotQueued) {
       {{"t", 20}, {"blocker", 40}, {"t", 78}, {"t", 80}, {"t", 100}, {"t", 120}});
 }
 
+TEST(QtTimerHost, ATimerWithASlackTicksWithAnotherOrAtItsEndAndKeepsItsSchedule) {
+  // s, every 50 ms with 10 ms of slack, beside t every 20 ms: it ticks in t's wakes, half of them
+  // on time; it ticks first when it was due first, otherwise after t, switched on first.
+  ExpectOnTime(
+      [](QtRig& rig) {
+        Timer t(rig.Host(), "t", 20, true);
+        Timer s(rig.Host(), "s", 50);
+        s.SetSlack(10);
+        s.SetEnabled(true);
+        t.OnTick = [&] { rig.Note("t"); };
+        s.OnTick = [&] { rig.Note("s"); };
+        rig.RunTo(205);
+      },
+      {{"t", 20},
+       {"t", 40},
+       {"s", 60},
+       {"t", 60},
+       {"t", 80},
+       {"t", 100},
+       {"s", 100},
+       {"t", 120},
+       {"t", 140},
+       {"s", 160},
+       {"t", 160},
+       {"t", 180},
+       {"t", 200},
+       {"s", 200}});
+  // Alone, it ticks at the end of its slack, on a schedule that keeps its 50 ms.
+  ExpectOnTime(
+      [](QtRig& rig) {
+        Timer s(rig.Host(), "s", 50);
+        s.SetSlack(10);
+        s.SetEnabled(true);
+        s.OnTick = [&] { rig.Note("s"); };
+        rig.RunTo(265);
+      },
+      {{"s", 60}, {"s", 110}, {"s", 160}, {"s", 210}, {"s", 260}});
+}
+
 TEST(QtTimerHost, TicksNeverNestInsideAnEventLoopOfATick) {
   // t and m are due at 20, t first. m's tick runs the event loop for 50 ms, as a modal dialog
   // does: the windows are shown what changed before it waits, and t, due at 40 meanwhile, ticks

@@ -253,10 +253,10 @@ bool XSession::FullScreen(WindowId window) {
              XInternAtom(watch, "_NET_WM_STATE_FULLSCREEN", False)) > 0;
 }
 
-void XSession::ShowFullScreen(WindowId window) {
+void XSession::ShowFullScreen(WindowId window, bool on) {
   auto* watch = static_cast<::Display*>(watch_);
   if (watch == nullptr) return;
-  SendToRoot(watch, static_cast<Window>(window), "_NET_WM_STATE", 1,
+  SendToRoot(watch, static_cast<Window>(window), "_NET_WM_STATE", on ? 1 : 0,
              static_cast<long>(XInternAtom(watch, "_NET_WM_STATE_FULLSCREEN", False)), 0, 1);
   XFlush(watch);
 }
@@ -285,13 +285,25 @@ WindowId XSession::WaitForWindowTitled(Desktop& desktop, const std::string& part
   return found;
 }
 
+namespace {
+
+// Asks the process to end and waits for it; one that has not ended within five seconds is
+// killed. A window manager may hang in its own handler of the request (xfwm4 can deadlock in it).
+void EndProcess(pid_t pid) {
+  kill(pid, SIGTERM);
+  int status = 0;
+  if (WaitFor([&] { return waitpid(pid, &status, WNOHANG) != 0; }, std::chrono::seconds(5))) {
+    return;
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+}
+
+}  // namespace
+
 XSession::~XSession() {
   if (watch_ != nullptr) XCloseDisplay(static_cast<::Display*>(watch_));
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    kill(*it, SIGTERM);
-    int status = 0;
-    waitpid(*it, &status, 0);
-  }
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) EndProcess(*it);
 }
 
 pid_t XSession::Spawn(const std::vector<std::string>& argv) {
@@ -301,9 +313,7 @@ pid_t XSession::Spawn(const std::vector<std::string>& argv) {
 }
 
 void XSession::Kill(pid_t pid) {
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  EndProcess(pid);
   std::erase(children_, pid);
 }
 

@@ -62,9 +62,10 @@ class XSession {
   bool ShownAtNormalSize(WindowId window);
   // Whether the window manager shows `window` full screen.
   bool FullScreen(WindowId window);
-  // Asks the window manager to show `window` full screen, as a browser asks for its own window
-  // when the user presses F11.
-  void ShowFullScreen(WindowId window);
+  // Asks the window manager to show `window` full screen (or no longer), as a browser asks for
+  // its own window when the user presses F11.
+  void ShowFullScreen(WindowId window, bool on = true);
+  void LeaveFullScreen(WindowId window) { ShowFullScreen(window, false); }
   // Adds a RandR monitor named `name` on the screen's part `place`, the primary one or not; once
   // this returns, every connection sees it.
   void AddMonitor(const char* name, ScreenRect place, bool primary);

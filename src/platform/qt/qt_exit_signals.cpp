@@ -4,7 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
+#include <QMetaObject>
+#include <atomic>
 #include <cerrno>
 
 namespace zembrin {
@@ -13,29 +14,50 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// The pipe from the handler to the event loop; -1 while no handler is installed.
-int g_write_end = -1;
-int g_read_end = -1;
+// The handler's end of the pipe; -1 while no handler is installed.
+std::atomic<int> g_write_end = -1;
 
 extern "C" void OnExitSignal(int number) {
   const int saved = errno;
   const unsigned char byte = static_cast<unsigned char>(number);
-  if (g_write_end >= 0) {
-    [[maybe_unused]] const ssize_t written = write(g_write_end, &byte, 1);
+  const int fd = g_write_end.load();
+  if (fd >= 0) {
+    [[maybe_unused]] const ssize_t written = write(fd, &byte, 1);
   }
   errno = saved;
 }
+
+// The signals blocked in the calling thread while it lives, so that none is handled there.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int number : kSignals) sigaddset(&set, number);
+    pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 }  // namespace
 
 QtExitSignals::QtExitSignals(std::function<void(int)> on_signal)
     : on_signal_(std::move(on_signal)) {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  g_read_end = fds[0];
+  if (pipe2(fds, O_CLOEXEC) != 0) return;
+  // The handler never waits on a full pipe; the thread waits on an empty one.
+  fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+  {
+    // The thread starts with the signals blocked, so the handler runs in the program's threads.
+    SignalsBlocked blocked;
+    waiter_ = std::thread([this, read_end = fds[0]] { Wait(read_end); });
+  }
   g_write_end = fds[1];
-  notifier_ = std::make_unique<QSocketNotifier>(g_read_end, QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { Read(); });
   struct sigaction action {};
   action.sa_handler = OnExitSignal;
   sigemptyset(&action.sa_mask);
@@ -44,22 +66,30 @@ QtExitSignals::QtExitSignals(std::function<void(int)> on_signal)
 }
 
 QtExitSignals::~QtExitSignals() {
-  if (g_read_end < 0) return;
+  if (!waiter_.joinable()) return;
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   for (int number : kSignals) sigaction(number, &action, nullptr);
-  notifier_.reset();
-  close(g_write_end);
-  close(g_read_end);
-  g_write_end = g_read_end = -1;
+  // Closing the write end ends the thread's wait.
+  close(g_write_end.exchange(-1));
+  waiter_.join();
 }
 
-void QtExitSignals::Read() {
-  unsigned char byte = 0;
-  while (read(g_read_end, &byte, 1) == 1) {
-    if (on_signal_) on_signal_(byte);
+void QtExitSignals::Wait(int read_end) {
+  for (;;) {
+    unsigned char byte = 0;
+    const ssize_t got = read(read_end, &byte, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got != 1) break;
+    QMetaObject::invokeMethod(
+        this,
+        [this, number = static_cast<int>(byte)] {
+          if (on_signal_) on_signal_(number);
+        },
+        Qt::QueuedConnection);
   }
+  close(read_end);
 }
 
 }  // namespace zembrin

@@ -1,13 +1,12 @@
 // The signals that ask the program to end (SIGTERM, SIGINT, SIGHUP), delivered as ordinary events
-// of the event loop: the handler only writes the signal's number to a pipe, and the loop reads it
-// and runs the program's own exit from there, between ticks.
+// of the event loop: the handler only writes the signal's number to a pipe; a thread of its own
+// waits on the pipe and posts each number to the loop, which runs the program's own exit from
+// there, between ticks. The loop itself watches nothing more for it while no signal comes.
 #pragma once
 
 #include <QObject>
 #include <functional>
-#include <memory>
-
-class QSocketNotifier;
+#include <thread>
 
 namespace zembrin {
 
@@ -20,10 +19,11 @@ class QtExitSignals : public QObject {
   QtExitSignals& operator=(const QtExitSignals&) = delete;
 
  private:
-  void Read();
+  // The waiting thread: reads numbers until the pipe is closed for writing.
+  void Wait(int read_end);
 
   std::function<void(int)> on_signal_;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  std::thread waiter_;
 };
 
 }  // namespace zembrin

@@ -73,14 +73,6 @@ void KeepAbove(QWidget& widget, bool on) {
   XFlush(display);
 }
 
-bool ShownFullScreen(WindowId window) {
-  Display* display = XDisplay();
-  if (display == nullptr || window == 0) return false;
-  return std::ranges::count(PropertyItemsIfThere(display, static_cast<Window>(window),
-                                                 "_NET_WM_STATE", XA_ATOM, 64),
-                            XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)) > 0;
-}
-
 void StandInFrontOf(QWidget& widget, WindowId board) {
   Display* display = XDisplay();
   if (display == nullptr) return;

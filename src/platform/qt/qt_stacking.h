@@ -14,9 +14,6 @@ namespace zembrin {
 // kept above. A window that is not shown yet carries the request into its mapping.
 void KeepAbove(QWidget& window, bool on);
 
-// Whether the window manager shows `window`, another client's, full screen; not when it is gone.
-bool ShownFullScreen(WindowId window);
-
 // Keeps a shown window kept above in front of `board`, another client's window shown full screen,
 // or no longer (`board` 0). Some window managers put the active full-screen window above every
 // window kept above; they keep a window in front of it when the window is transient for it

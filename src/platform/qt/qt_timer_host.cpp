@@ -44,18 +44,34 @@ std::int64_t QtTimerHost::Clock() const { return SteadyNs() - start_ns_; }
 
 std::int64_t QtTimerHost::Now() const { return Clock() / kNsPerMs; }
 
+QtTimerHost::Schedule* QtTimerHost::ScheduleOf(const Timer& timer) {
+  for (Schedule& s : schedules_) {
+    if (s.timer == &timer) return &s;
+  }
+  return nullptr;
+}
+
+void QtTimerHost::Unschedule(const Timer& timer) {
+  std::erase_if(schedules_, [&](const Schedule& s) { return s.timer == &timer; });
+}
+
 void QtTimerHost::Scheduled(Timer& timer) {
   if (timer.Interval() <= 0) {
-    schedules_.erase(&timer);  // never due until it gets an interval, which restarts it
+    Unschedule(timer);  // never due until it gets an interval, which restarts it
   } else {
-    auto it = schedules_.find(&timer);
+    Schedule* schedule = ScheduleOf(timer);
     // The same switch-on after its own tick: the next due time was set when the tick began.
-    if (it == schedules_.end() || it->second.sequence != timer.Sequence()) {
+    if (schedule == nullptr || schedule->sequence != timer.Sequence()) {
       // A switch-on or restart counts from the moment of the tick that made it, as if time stood
       // still during a tick, otherwise from the millisecond the program sees: timers switched on
       // together share their due times and then tick in switch-on order, however late the tick.
       const std::int64_t from = tick_moment_ns_ >= 0 ? tick_moment_ns_ : Now() * kNsPerMs;
-      schedules_[&timer] = Schedule{from + timer.Interval() * kNsPerMs, timer.Sequence()};
+      const Schedule fresh{&timer, from + timer.Interval() * kNsPerMs, timer.Sequence()};
+      if (schedule != nullptr) {
+        *schedule = fresh;
+      } else {
+        schedules_.push_back(fresh);
+      }
     }
   }
   if (!running_) Arm();
@@ -68,7 +84,7 @@ void QtTimerHost::ShowChanges() {
 }
 
 void QtTimerHost::Stopped(Timer& timer) {
-  schedules_.erase(&timer);
+  Unschedule(timer);
   if (!running_) Arm();
 }
 
@@ -102,11 +118,11 @@ void QtTimerHost::RunDue() {
   for (;;) {
     Timer* next = nullptr;
     Schedule* schedule = nullptr;
-    for (auto& [timer, s] : schedules_) {
-      if (s.due_ns > woke || !MayTick(*timer)) continue;
+    for (Schedule& s : schedules_) {
+      if (s.due_ns > woke || !MayTick(*s.timer)) continue;
       if (schedule == nullptr || s.due_ns < schedule->due_ns ||
           (s.due_ns == schedule->due_ns && s.sequence < schedule->sequence)) {
-        next = timer;
+        next = s.timer;
         schedule = &s;
       }
     }
@@ -137,33 +153,35 @@ void QtTimerHost::RunDue() {
 void QtTimerHost::Arm() { Arm(-1); }
 
 void QtTimerHost::Arm(std::int64_t fired_for) {
-  const Schedule* first = nullptr;
-  for (const auto& [timer, s] : schedules_) {
-    if (!MayTick(*timer)) continue;
-    if (first == nullptr || s.due_ns < first->due_ns) first = &s;
+  // The host wakes when the first timer can wait no longer: one that may tick late waits for the
+  // wake of another timer's tick within its slack, when there is one.
+  std::int64_t wake_ns = -1;
+  for (const Schedule& s : schedules_) {
+    if (!MayTick(*s.timer)) continue;
+    const std::int64_t latest = s.due_ns + std::int64_t{s.timer->Slack()} * kNsPerMs;
+    if (wake_ns < 0 || latest < wake_ns) wake_ns = latest;
   }
-  if (first == nullptr) {
+  if (wake_ns < 0) {
     wake_.stop();
     armed_ns_ = -1;
     return;
   }
-  // Fired once for its due time, the QTimer fires next one interval after the moment it was due
-  // (started up to a millisecond late, it stays as late), as long as that moment has not passed:
-  // a wake or ticks that took longer are followed by a start anew.
+  // Fired once for its wake time, the QTimer fires next one interval after the moment it was
+  // due (started up to a millisecond late, it stays as late), as long as that moment has not
+  // passed: a wake or ticks that took longer are followed by a start anew.
   const std::int64_t period = std::int64_t{wake_.interval()} * kNsPerMs;
-  if (fired_for >= 0 && wake_.isActive() && first->due_ns == fired_for + period &&
-      Clock() < first->due_ns) {
-    armed_ns_ = first->due_ns;
+  if (fired_for >= 0 && wake_.isActive() && wake_ns == fired_for + period && Clock() < wake_ns) {
+    armed_ns_ = wake_ns;
     fires_ = 0;
     return;
   }
-  const std::int64_t wait_ns = std::max<std::int64_t>(0, first->due_ns - Clock());
+  const std::int64_t wait_ns = std::max<std::int64_t>(0, wake_ns - Clock());
   const std::int64_t wait_ms =
       std::min<std::int64_t>((wait_ns + kNsPerMs - 1) / kNsPerMs, std::numeric_limits<int>::max());
   // Due now: once, or it would fire on every turn of the event loop.
   wake_.setSingleShot(wait_ms == 0);
   wake_.start(static_cast<int>(wait_ms));
-  armed_ns_ = first->due_ns;
+  armed_ns_ = wake_ns;
   fires_ = 0;
 }
 

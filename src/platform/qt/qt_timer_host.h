@@ -1,11 +1,13 @@
 // The real timer host. Each program timer keeps its own schedule on the steady clock, in
 // nanoseconds: switched on (or restarted) in a tick, it is next due one interval after that tick's
 // due time, elsewhere one interval after the millisecond the program sees; after every tick its
-// last due time plus the interval, so lateness never adds up over many ticks. A period that came due wholly while the timer waited is
-// skipped, not queued. One precise QTimer wakes the host for the earliest due time; the timers
-// due then tick one after another in order of due time, then switch-on order. The QTimer repeats:
-// when the next due time is one of its intervals after the one it woke for, it is left to fire
-// again by itself instead of being started anew.
+// last due time plus the interval, so lateness never adds up over many ticks. A period that came
+// due wholly while the timer waited is skipped, not queued. One precise QTimer wakes the host
+// when the first timer can wait no longer: at its due time, or for a timer with a slack, at the
+// end of it, unless another timer's tick wakes the host before. The timers due then tick one
+// after another in order of due time, then switch-on order. The QTimer repeats: when the next
+// wake is one of its intervals after the one it woke for, it is left to fire again by itself
+// instead of being started anew.
 // Ticks never nest: a timer that comes due while a tick runs (a modal dialog inside a tick runs
 // the event loop) waits until that tick has ended.
 #pragma once
@@ -14,7 +16,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "platform/toolkit/timer.h"
 
@@ -42,6 +44,7 @@ class QtTimerHost : public QObject, public TimerHost {
 
  private:
   struct Schedule {
+    Timer* timer;
     std::int64_t due_ns;
     std::uint64_t sequence;
   };
@@ -65,7 +68,12 @@ class QtTimerHost : public QObject, public TimerHost {
   // The due time the QTimer was started or left running for, and how often it fired since.
   std::int64_t armed_ns_ = -1;
   int fires_ = 0;
-  std::map<Timer*, Schedule> schedules_;
+  // The schedule of the timer, when it has one.
+  Schedule* ScheduleOf(const Timer& timer);
+  void Unschedule(const Timer& timer);
+
+  // One for each timer that is on, in no order: a handful, scanned whole on each wake.
+  std::vector<Schedule> schedules_;
   bool running_ = false;
   bool unshown_ = false;  // a tick ran since AfterTick last ran
   int holds_ = 0;

@@ -509,9 +509,9 @@ void QtWindowSystem::SyncAll() {
   StandInFrontOfBoard();
 }
 
-void QtWindowSystem::StayInFrontOfBoard(WindowId board) {
+void QtWindowSystem::StayInFrontOfBoard(WindowId board, bool full_screen) {
   board_ = board;
-  board_full_screen_ = ShownFullScreen(board_);
+  board_full_screen_ = board != 0 && full_screen;
   StandInFrontOfBoard();
 }
 

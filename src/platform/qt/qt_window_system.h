@@ -141,7 +141,7 @@ class QtWindowSystem : public WindowSystem {
   bool IsOwnDialog(WindowId window) override;
   // Reads whether the board is full screen; while it is, the shown windows kept above stand in
   // front of it.
-  void StayInFrontOfBoard(WindowId board) override;
+  void StayInFrontOfBoard(WindowId board, bool full_screen) override;
 
  private:
   // Each window kept above, shown and not minimised, stands in front of the board when it is

@@ -32,6 +32,11 @@ class Timer {
   // A timer that keeps ticking while a modal dialog of the program holds the others.
   bool TicksUnderDialogs() const { return ticks_under_dialogs_; }
   void SetTicksUnderDialogs(bool on) { ticks_under_dialogs_ = on; }
+  // How late a tick may run (ms) to share the wake of another timer's tick: for a timer that
+  // only samples what the user does, so that the program wakes less often while it waits. Its due
+  // times stay on its schedule, and its ticks are never early. A host may tick it on time.
+  int Slack() const { return slack_; }
+  void SetSlack(int ms) { slack_ = ms; }
 
   // The tick handler (the timer's Timer event).
   std::function<void()> OnTick;
@@ -53,6 +58,7 @@ class Timer {
   std::uint64_t seq_ = 0;
   bool restarted_in_tick_ = false;
   bool ticks_under_dialogs_ = false;
+  int slack_ = 0;
 };
 
 // The clock and scheduler of the timers.

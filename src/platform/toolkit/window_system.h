@@ -24,9 +24,12 @@ class WindowSystem : public TextMeasure {
     return false;
   }
   // The windows kept above stay in front of `board`, the window the program writes on (0 while
-  // there is none), also while the window manager shows it full screen. The board watch tells it
-  // at every tick.
-  virtual void StayInFrontOfBoard(WindowId board) { (void)board; }
+  // there is none), also while the window manager shows it full screen (`full_screen`). The board
+  // watch tells it at every tick.
+  virtual void StayInFrontOfBoard(WindowId board, bool full_screen) {
+    (void)board;
+    (void)full_screen;
+  }
 };
 
 }  // namespace zembrin

@@ -144,6 +144,8 @@ X11Desktop::X11Desktop(Display* display, int xi_opcode, int xkb_event, int randr
       stacking_atom_(XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False)),
       client_list_atom_(XInternAtom(display, "_NET_CLIENT_LIST", False)),
       net_name_atom_(XInternAtom(display, "_NET_WM_NAME", False)),
+      state_atom_(XInternAtom(display, "_NET_WM_STATE", False)),
+      full_screen_atom_(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)),
       display_name_(std::move(display_name)) {
   XSetWindowAttributes attributes{};
   attributes.override_redirect = True;
@@ -352,9 +354,10 @@ void X11Desktop::HandleProperty(unsigned long window, unsigned long atom) {
     }
     return;
   }
-  if (atom != net_name_atom_ && atom != XA_WM_NAME) return;
   auto it = listed_.find(window);
-  if (it != listed_.end()) it->second.title_known = false;
+  if (it == listed_.end()) return;
+  if (atom == net_name_atom_ || atom == XA_WM_NAME) it->second.title_known = false;
+  if (atom == state_atom_) it->second.state_known = false;
 }
 
 void X11Desktop::Handle(XEvent& event) {
@@ -467,6 +470,13 @@ std::int16_t X11Desktop::GetAsyncKeyState(int vk) {
   const bool latched = latched_[Slot(vk)];
   latched_[Slot(vk)] = false;
   return static_cast<std::int16_t>((down ? 0x8000 : 0) | (latched ? 1 : 0));
+}
+
+bool X11Desktop::AnyKeyDownOrPressed() {
+  ReadEventsIfDue();
+  // Shift, Ctrl and Alt as such are down only when one of their keys is, and latched with it.
+  return std::ranges::any_of(down_count_, [](int count) { return count > 0; }) ||
+         std::ranges::any_of(latched_, [](bool latched) { return latched; });
 }
 
 std::int16_t X11Desktop::GetKeyState(int vk) {
@@ -605,6 +615,25 @@ std::string X11Desktop::WindowTitle(WindowId window) {
     listed.title = ReadTitle(window);
   }
   return listed.title;
+}
+
+bool X11Desktop::ReadFullScreen(WindowId window) {
+  return std::ranges::count(PropertyItemsIfThere(display_, window, "_NET_WM_STATE", XA_ATOM, 64),
+                            full_screen_atom_) > 0;
+}
+
+bool X11Desktop::ShownFullScreen(WindowId window) {
+  ReadEventsIfDue();
+  auto it = listed_.find(window);
+  if (it == listed_.end()) return ReadFullScreen(window);
+  ListedWindow& listed = it->second;
+  if (listed.destroyed) return false;
+  if (!listed.state_known) {
+    // Known from here on, until the state changes after this read.
+    listed.state_known = true;
+    listed.full_screen = ReadFullScreen(window);
+  }
+  return listed.full_screen;
 }
 
 bool X11Desktop::WindowExists(WindowId window) {

@@ -49,6 +49,7 @@ class X11Desktop : public Desktop {
   void LeftButtonDown() override;
   void LeftButtonUp() override;
   std::int16_t GetAsyncKeyState(int vk) override;
+  bool AnyKeyDownOrPressed() override;
   std::int16_t GetKeyState(int vk) override;
   void KeyDown(int vk) override;
   void KeyUp(int vk) override;
@@ -58,6 +59,7 @@ class X11Desktop : public Desktop {
   void ReleaseHeldThroughNewConnection();
   std::vector<WindowId> TopLevelWindows() override;
   std::string WindowTitle(WindowId window) override;
+  bool ShownFullScreen(WindowId window) override;
   bool WindowExists(WindowId window) override;
   bool WindowEnabled(WindowId window) override;
   WindowId ForegroundWindow() override;
@@ -115,6 +117,8 @@ class X11Desktop : public Desktop {
     bool destroyed = false;
     bool title_known = false;
     std::string title;
+    bool state_known = false;
+    bool full_screen = false;
   };
 
   X11Desktop(Display* display, int xi_opcode, int xkb_event, int randr_event,
@@ -123,6 +127,7 @@ class X11Desktop : public Desktop {
   // Hears the changes of the windows newly in the list and forgets those no longer in it.
   void WatchListed();
   std::string ReadTitle(WindowId window);
+  bool ReadFullScreen(WindowId window);
   void Handle(_XEvent& event);
   void ProcessQueued();
   void ReadEventsIfDue();
@@ -154,6 +159,8 @@ class X11Desktop : public Desktop {
   unsigned long stacking_atom_ = 0;
   unsigned long client_list_atom_ = 0;
   unsigned long net_name_atom_ = 0;
+  unsigned long state_atom_ = 0;
+  unsigned long full_screen_atom_ = 0;
   // Kept answers, and whether an event has made them stale.
   std::vector<WindowId> windows_;  // front to back
   bool windows_stale_ = true;

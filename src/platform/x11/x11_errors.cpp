@@ -8,39 +8,54 @@
 namespace zembrin {
 
 namespace {
-thread_local int trapped_errors = 0;
-thread_local int first_error_code = 0;
-
-int CountError(Display*, XErrorEvent* error) {
-  if (trapped_errors++ == 0) first_error_code = error->error_code;
-  return 0;
-}
+// The traps of this thread, the innermost first, and the handler in place before the outermost.
+thread_local XErrorTrap* innermost_trap = nullptr;
+thread_local XErrorHandler handler_outside = nullptr;
 }  // namespace
 
-XErrorTrap::XErrorTrap(Display* display) : display_(display) {
-  XSync(display_, False);
-  trapped_errors = 0;
-  previous_ = XSetErrorHandler(CountError);
+int XErrorTrap::CountError(Display* display, XErrorEvent* error) {
+  for (XErrorTrap* trap = innermost_trap; trap != nullptr; trap = trap->outer_) {
+    if (display != trap->display_ || error->serial < trap->first_request_) continue;
+    if (trap->errors_++ == 0) trap->first_error_code_ = error->error_code;
+    return 0;
+  }
+  return handler_outside != nullptr ? handler_outside(display, error) : 0;
+}
+
+XErrorTrap::XErrorTrap(Display* display)
+    : display_(display), first_request_(NextRequest(display)), outer_(innermost_trap) {
+  if (outer_ == nullptr) handler_outside = XSetErrorHandler(CountError);
+  innermost_trap = this;
 }
 
 XErrorTrap::~XErrorTrap() {
-  XSync(display_, False);
-  XSetErrorHandler(previous_);
+  AwaitAnswers();
+  innermost_trap = outer_;
+  if (outer_ == nullptr) {
+    XSetErrorHandler(handler_outside);
+    handler_outside = nullptr;
+  }
+}
+
+void XErrorTrap::AwaitAnswers() {
+  // A trap whose last request brought an answer has heard of every error of its requests: the
+  // server answers in order. Otherwise one round trip brings them.
+  if (LastKnownRequestProcessed(display_) + 1 < NextRequest(display_)) XSync(display_, False);
 }
 
 bool XErrorTrap::Failed() {
-  XSync(display_, False);
-  return trapped_errors > 0;
+  AwaitAnswers();
+  return errors_ > 0;
 }
 
 std::string XErrorTrap::Failure(const std::string& request) {
   if (!Failed()) return {};
   // X's text for an error starts with its name: "BadWindow (invalid Window parameter)".
   char text[256] = {};
-  XGetErrorText(display_, first_error_code, text, sizeof text);
+  XGetErrorText(display_, first_error_code_, text, sizeof text);
   std::string name = text;
   name = name.substr(0, name.find(' '));
-  if (name.empty()) name = "error " + std::to_string(first_error_code);
+  if (name.empty()) name = "error " + std::to_string(first_error_code_);
   return request + " failed: " + name;
 }
 
