@@ -431,6 +431,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || syncing_) return;
+  if (isMinimized()) AfterMinimisedByWindowManager(*this);
   form_.SetState(isMinimized() ? WindowState::Minimized : WindowState::Normal);
   if (after_event_) after_event_();
 }
@@ -513,6 +514,10 @@ void QtWindowSystem::StayInFrontOfBoard(WindowId board, bool full_screen) {
   board_ = board;
   board_full_screen_ = board != 0 && full_screen;
   StandInFrontOfBoard();
+  // Asked once a second: a window the window manager left below the board is brought in front.
+  if (board_full_screen_) {
+    for (auto& [form, window] : windows_) KeepInFrontOfBoard(*window);
+  }
 }
 
 void QtWindowSystem::StandInFrontOfBoard() {
