@@ -432,6 +432,17 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || syncing_) return;
   if (isMinimized()) AfterMinimisedByWindowManager(*this);
+  // A framed window without a minimise button that the window manager minimised all the same (at
+  // another program's request, or by a window manager that offers the button to every window) is
+  // shown again: the program waits on it, and nothing else would bring it back.
+  if (isMinimized() && Framed() && !form_.MinButton) {
+    QTimer::singleShot(0, this, [this] {
+      if (isMinimized() && form_.Visible() && form_.State() != WindowState::Minimized) {
+        ShowNormal();
+      }
+    });
+    return;
+  }
   form_.SetState(isMinimized() ? WindowState::Minimized : WindowState::Normal);
   if (after_event_) after_event_();
 }
