@@ -205,6 +205,8 @@ void LimitsDialog::OpenAtPen() {
   g.BigOperatorStage = 1;
   g.AnchorX = g.CurX;
   g.AnchorY = g.CurY;
+  // A dialog the user minimised comes back.
+  SetState(WindowState::Normal);
   Show();
   Focused = &Command1;
 }

@@ -117,13 +117,21 @@ class FullScreenBoardTest : public SessionTest {
                                 XInternAtom(X(), "WM_STATE", False)) == IconicState;
   }
 
-  // The board full screen, brought to the front as the teacher types on it.
+  // The board, in front, goes full screen as a browser does on F11; it is not activated again.
   void BoardFullScreenInFront() {
+    ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
     session.ShowFullScreen(board);
     ASSERT_TRUE(session.WaitForWindows([&] { return session.FullScreen(board); }));
-    desktop->ActivateWindow(board);
-    ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
+    ASSERT_EQ(desktop->ForegroundWindow(), board);
   }
+
+  bool SkipsTaskBar(WindowId window) {
+    return std::ranges::count(PropertyItemsIfThere(X(), static_cast<Window>(window),
+                                                   "_NET_WM_STATE", XA_ATOM, 64),
+                              XInternAtom(X(), "_NET_WM_STATE_SKIP_TASKBAR", False)) > 0;
+  }
+
+  bool MainInSight() { return ClientAt(Centre(main)) == main; }
 
   std::string strokes;
   WindowId board = 0;
@@ -177,6 +185,42 @@ TEST_F(FullScreenBoardTest, TheProgramsWindowsStayInFrontAndStepAsideWithoutTheB
   EXPECT_TRUE(session.FullScreen(board));
   EXPECT_TRUE(session.WaitForWindows([&] { return ClientAt(Centre(main)) == main; }, seconds(5)))
       << "at the main window's centre: " << ClientAt(Centre(main));
+}
+
+TEST_F(FullScreenBoardTest, AMinimiseOfTheMainWindowLeavesTheFullScreenBoardAlone) {
+  // Full screen and back, as F11 twice: the main window keeps its task-bar entry.
+  ASSERT_NO_FATAL_FAILURE(BoardFullScreenInFront());
+  EXPECT_TRUE(session.WaitForWindows([&] { return MainInSight(); }, seconds(5)))
+      << "at the main window's centre: " << ClientAt(Centre(main));
+  session.LeaveFullScreen(board);
+  ASSERT_TRUE(session.WaitForWindows([&] { return !session.FullScreen(board); }));
+  EXPECT_TRUE(session.WaitForWindows([&] { return !SkipsTaskBar(main); }, seconds(5)));
+
+  // Another window in front and back: the main window comes back in front of the board.
+  session.Spawn({ZEMBRIN_TEST_BOARD, TestFile("full_screen_notes.txt"), "Notes"});
+  const WindowId other = session.WaitForWindowTitled(*desktop, "Notes");
+  ASSERT_NE(other, 0u);
+  desktop->ActivateWindow(other);
+  ASSERT_TRUE(session.WaitForWindows([&] { return Minimised(main); }));
+  desktop->ActivateWindow(board);
+  ASSERT_TRUE(session.WaitForWindows([&] { return !Minimised(main); }));
+  EXPECT_TRUE(session.WaitForWindows([&] { return MainInSight(); }, seconds(5)))
+      << "at the main window's centre: " << ClientAt(Centre(main));
+
+  // Full screen again, and another program asks the window manager to minimise the main window
+  // (as its title button does): the board stays shown, full screen. (A window manager that
+  // focuses the main window as it comes back (xfwm4) leaves the board to the user's click.)
+  desktop->ActivateWindow(board);
+  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
+  ASSERT_NO_FATAL_FAILURE(BoardFullScreenInFront());
+  ASSERT_TRUE(session.WaitForWindows([&] { return MainInSight(); }, seconds(5)));
+  XIconifyWindow(X(), static_cast<Window>(main), DefaultScreen(X()));
+  XFlush(X());
+  ASSERT_TRUE(session.WaitForWindows([&] { return Minimised(main) || Minimised(board); }));
+  EXPECT_TRUE(session.WaitForWindows(
+      [&] { return !Minimised(board) && ClientAt(Centre(board)) == board; }, seconds(5)))
+      << "the board is minimised: " << Minimised(board);
+  EXPECT_TRUE(session.FullScreen(board));
 }
 
 }  // namespace

@@ -352,6 +352,32 @@ TEST_F(SideWindowsTest, ALimitsDialogStaysTakesTypedLimitsAndWritesTheIntegral) 
   EXPECT_GT(bottom, kStart.y + 30);
 }
 
+// The definite integral dialog and the stopwatch have no minimise button: one that another program
+// has the window manager minimise comes back at once, and the dialog still takes its limits.
+TEST_F(SideWindowsTest, ASideWindowWithoutAMinimiseButtonComesBackWhenMinimised) {
+  ClickAt(MainControl("Command58"));
+  WindowId dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowTitled(*desktop, "Definite integral")); }));
+  ASSERT_TRUE(session.WaitUntilShown(dialog));
+  const std::size_t drawn = SettledStrokes();
+  XIconifyWindow(X(), static_cast<Window>(dialog), DefaultScreen(X()));
+  XFlush(X());
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_TRUE(session.WaitForWindows([&] { return !Minimised(dialog); }, seconds(5)));
+  TypeLimits(dialog);
+  ClickAt(OnWindow(dialog, 1080 + 975 / 2, 960 + 375 / 2));
+  EXPECT_TRUE(WaitFor([&] { return ReadStrokes(strokes).size() >= drawn + 3; }, seconds(15)));
+  SettledStrokes();
+
+  const WindowId stopwatch = OpenStopwatch();
+  ASSERT_NE(stopwatch, 0u);
+  ASSERT_TRUE(session.WaitUntilShown(stopwatch));
+  XIconifyWindow(X(), static_cast<Window>(stopwatch), DefaultScreen(X()));
+  XFlush(X());
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_TRUE(session.WaitForWindows([&] { return !Minimised(stopwatch); }, seconds(5)));
+}
+
 TEST_F(SideWindowsTest, TheFocusedSubmitTakesEnterAndAMissingLimitIsReportedOnRed) {
   ClickAt(MainControl("Command58"));
   WindowId dialog = 0;

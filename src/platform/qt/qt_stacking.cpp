@@ -7,6 +7,7 @@
 // After Qt, whose names the X headers would otherwise hide.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,10 @@ bool ReadFrameExtents(Display* display, Window window, FrameExtents& extents) {
 constexpr const char* kInFrontOf = "zembrinInFrontOf";
 // Whether the window was made a dialog to stand in front of it.
 constexpr const char* kMadeDialog = "zembrinMadeDialog";
+// Whether the window was out of the task bar before it stood in front of the board.
+constexpr const char* kSkippedTaskBar = "zembrinSkippedTaskBar";
+// Whether the window has taken the focus once to come in front of the board it stands by.
+constexpr const char* kRaisedOnce = "zembrinRaisedOnce";
 
 // The layers of the GNOME window-manager hints that icewm keeps: a window kept above, and the
 // layer above every other, full-screen windows included.
@@ -76,16 +81,20 @@ void KeepAbove(QWidget& widget, bool on) {
 void StandInFrontOf(QWidget& widget, WindowId board) {
   Display* display = XDisplay();
   if (display == nullptr) return;
-  if (widget.property(kInFrontOf).toULongLong() == board) return;
+  const WindowId before = widget.property(kInFrontOf).toULongLong();
+  if (before == board) return;
   widget.setProperty(kInFrontOf, static_cast<qulonglong>(board));
+  widget.setProperty(kRaisedOnce, false);
   const Window window = static_cast<Window>(widget.winId());
-  if (board != 0) {
-    XSetTransientForHint(display, window, static_cast<Window>(board));
-  } else {
-    XDeleteProperty(display, window, XA_WM_TRANSIENT_FOR);
+  const Atom skip_taskbar = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
+  if (board != 0 && before == 0) {
+    const std::vector<unsigned long> states =
+        PropertyItemsIfThere(display, window, "_NET_WM_STATE", XA_ATOM, 64);
+    widget.setProperty(kSkippedTaskBar, std::ranges::count(states, skip_taskbar) > 0);
   }
   // An ordinary window is a dialog of the board meanwhile, since one window manager (metacity)
-  // puts only a window of a transient type in its owner's layer.
+  // puts only a window of a transient type in its owner's layer. The type comes before the owner:
+  // that window manager lifts a window into its owner's layer only as it learns of the owner.
   const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
   const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
   std::vector<Atom> types = PropertyItemsIfThere(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
@@ -106,8 +115,59 @@ void StandInFrontOf(QWidget& widget, WindowId board) {
                     reinterpret_cast<const unsigned char*>(types.data()),
                     static_cast<int>(types.size()));
   }
+  if (board != 0) {
+    XSetTransientForHint(display, window, static_cast<Window>(board));
+  } else {
+    XDeleteProperty(display, window, XA_WM_TRANSIENT_FOR);
+  }
   SendToRoot(display, window, "_WIN_LAYER", board != 0 ? kLayerAboveAll : kLayerOnTop,
              CurrentTime);
+  if (board == 0) {
+    // A window manager (xfwm4) leaves a window that was transient out of the task bar and in the
+    // layer it had then: the window takes its task-bar entry back, unless it had none, and asks
+    // again to be kept above, which puts it back in the layer of the windows kept above.
+    if (!widget.property(kSkippedTaskBar).toBool()) {
+      SendToRoot(display, window, "_NET_WM_STATE", 0, static_cast<long>(skip_taskbar), 0, 1);
+    }
+    const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+    SendToRoot(display, window, "_NET_WM_STATE", 0, static_cast<long>(above), 0, 1);
+    SendToRoot(display, window, "_NET_WM_STATE", 1, static_cast<long>(above), 0, 1);
+  }
+  XFlush(display);
+}
+
+void KeepInFrontOfBoard(QWidget& widget) {
+  Display* display = XDisplay();
+  const auto board = static_cast<Window>(widget.property(kInFrontOf).toULongLong());
+  if (display == nullptr || board == 0 || widget.property(kRaisedOnce).toBool()) return;
+  const Window root = DefaultRootWindow(display);
+  const Window window = static_cast<Window>(widget.winId());
+  if (PropertyValueIfThere(display, root, "_NET_ACTIVE_WINDOW", XA_WINDOW) != board) return;
+  // The stacking list runs from the bottom to the top.
+  const std::vector<unsigned long> stacking =
+      PropertyItemsIfThere(display, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW, 1 << 16);
+  const auto at_board = std::ranges::find(stacking, board);
+  const auto at_window = std::ranges::find(stacking, window);
+  if (at_board == stacking.end() || at_window == stacking.end() || at_window > at_board) return;
+  // One window manager (xfwm4) puts a window in the layer of its full-screen owner only when the
+  // owner gets the focus: the window takes the focus for a moment and gives it back to the board.
+  widget.setProperty(kRaisedOnce, true);
+  SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+  SendToRoot(display, board, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+  XFlush(display);
+}
+
+void AfterMinimisedByWindowManager(QWidget& widget) {
+  Display* display = XDisplay();
+  const auto board = static_cast<Window>(widget.property(kInFrontOf).toULongLong());
+  if (display == nullptr || board == 0) return;
+  StandInFrontOf(widget, 0);
+  // A window manager (openbox) minimises a window's owner together with it: the board, which the
+  // user did not minimise, is shown again.
+  const bool board_minimised =
+      PropertyValueIfThere(display, board, "WM_STATE", XInternAtom(display, "WM_STATE", False)) ==
+      IconicState;
+  if (board_minimised) SendToRoot(display, board, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
   XFlush(display);
 }
 

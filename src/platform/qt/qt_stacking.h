@@ -24,6 +24,16 @@ void KeepAbove(QWidget& window, bool on);
 // no minimised dialog in the task bar.
 void StandInFrontOf(QWidget& window, WindowId board);
 
+// While `window` stands in front of a full-screen board that has the focus, but the window manager
+// stacks it below the board, the window takes the focus for a moment and gives it back to the
+// board, once each time it comes to stand by a board.
+void KeepInFrontOfBoard(QWidget& window);
+
+// The window manager minimised `window` while it stood in front of a full-screen board (the user's
+// title button, or another program's request): the window gives up the board, and the board, when
+// the window manager minimised it along, is shown again.
+void AfterMinimisedByWindowManager(QWidget& window);
+
 // Asks for the window's client area at `place` (pixels) on the screen, wherever the toolkit takes
 // the window to be.
 void MoveOnScreen(QWidget& window, QPoint place);

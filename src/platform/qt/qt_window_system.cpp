@@ -431,6 +431,18 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || syncing_) return;
+  if (isMinimized()) AfterMinimisedByWindowManager(*this);
+  // A framed window without a minimise button that the window manager minimised all the same (at
+  // another program's request, or by a window manager that offers the button to every window) is
+  // shown again: the program waits on it, and nothing else would bring it back.
+  if (isMinimized() && Framed() && !form_.MinButton) {
+    QTimer::singleShot(0, this, [this] {
+      if (isMinimized() && form_.Visible() && form_.State() != WindowState::Minimized) {
+        ShowNormal();
+      }
+    });
+    return;
+  }
   form_.SetState(isMinimized() ? WindowState::Minimized : WindowState::Normal);
   if (after_event_) after_event_();
 }
@@ -513,6 +525,10 @@ void QtWindowSystem::StayInFrontOfBoard(WindowId board, bool full_screen) {
   board_ = board;
   board_full_screen_ = board != 0 && full_screen;
   StandInFrontOfBoard();
+  // Asked once a second: a window the window manager left below the board is brought in front.
+  if (board_full_screen_) {
+    for (auto& [form, window] : windows_) KeepInFrontOfBoard(*window);
+  }
 }
 
 void QtWindowSystem::StandInFrontOfBoard() {
