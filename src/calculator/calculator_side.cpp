@@ -203,16 +203,10 @@ void CalculatorSide::MixedNumber() {
   std::string& t1 = expr_;
   const std::string stops = "+-*/^R(";
   std::size_t p = t1.size();  // 1-based position where the scan stops
-  bool found = false;
-  for (; p >= 1; --p) {
-    if (stops.find(t1[p - 1]) != std::string::npos) {
-      found = true;
-      break;
-    }
-  }
-  if (p == 0) p = 1;
-  // A number right after a leading operator keeps that operator in front: -2 1/2 is -(2+1/2).
-  if (p >= 2 || found) {
+  while (p > 1 && stops.find(t1[p - 1]) == std::string::npos) --p;
+  // A minus sign at the start stays in front of the bracket: -2 1/2 is -(2+1/2). Any other first
+  // character goes inside with the number.
+  if (p >= 2 || t1[0] == '-') {
     t1 = t1.substr(0, p) + "(" + t1.substr(p) + "+";
   } else {
     t1 = "(" + t1 + "+";
