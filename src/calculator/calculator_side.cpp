@@ -28,6 +28,11 @@ constexpr int kResultInterval = 500;
 
 bool IsKey(const std::string& key, double code) { return TextEquals(key, code); }
 
+// A record's case flag; a record without one counts as case 0.
+bool IsCase(const std::string& case_flag, int flag) {
+  return case_flag.empty() ? flag == 0 : TextEquals(case_flag, flag);
+}
+
 bool IsDigitPiece(const std::string& piece) {
   return piece.size() == 1 && piece[0] >= '0' && piece[0] <= '9';
 }
@@ -35,8 +40,8 @@ bool IsDigitPiece(const std::string& piece) {
 }  // namespace
 
 SelectionPiece PieceOf(const std::string& key, const std::string& case_flag) {
-  const bool case0 = TextEquals(case_flag, 0);
-  const bool case1 = TextEquals(case_flag, 1);
+  const bool case0 = IsCase(case_flag, 0);
+  const bool case1 = IsCase(case_flag, 1);
   const auto k = [&](int code) { return IsKey(key, code); };
   SelectionPiece p;
   for (int d = 0; d <= 9; ++d) {
@@ -284,7 +289,7 @@ void CalculatorSide::SelectionToExpression() {
   if (InFraction == 1) CloseFraction();
   f.Text2.SetText(recording);
   f.Text1.SetText(expr_);
-  if (IsKey(last_key, kEqualsKey) && TextEquals(last_case, 0)) {
+  if (IsKey(last_key, kEqualsKey) && IsCase(last_case, 0)) {
     Timer12.SetInterval(kFirstResultInterval);
     Timer12.SetEnabled(true);
   }
