@@ -28,6 +28,11 @@ constexpr int kResultInterval = 500;
 
 bool IsKey(const std::string& key, double code) { return TextEquals(key, code); }
 
+// A record's case flag; a record without one counts as case 0.
+bool IsCase(const std::string& case_flag, int flag) {
+  return case_flag.empty() ? flag == 0 : TextEquals(case_flag, flag);
+}
+
 bool IsDigitPiece(const std::string& piece) {
   return piece.size() == 1 && piece[0] >= '0' && piece[0] <= '9';
 }
@@ -35,8 +40,8 @@ bool IsDigitPiece(const std::string& piece) {
 }  // namespace
 
 SelectionPiece PieceOf(const std::string& key, const std::string& case_flag) {
-  const bool case0 = TextEquals(case_flag, 0);
-  const bool case1 = TextEquals(case_flag, 1);
+  const bool case0 = IsCase(case_flag, 0);
+  const bool case1 = IsCase(case_flag, 1);
   const auto k = [&](int code) { return IsKey(key, code); };
   SelectionPiece p;
   for (int d = 0; d <= 9; ++d) {
@@ -203,16 +208,10 @@ void CalculatorSide::MixedNumber() {
   std::string& t1 = expr_;
   const std::string stops = "+-*/^R(";
   std::size_t p = t1.size();  // 1-based position where the scan stops
-  bool found = false;
-  for (; p >= 1; --p) {
-    if (stops.find(t1[p - 1]) != std::string::npos) {
-      found = true;
-      break;
-    }
-  }
-  if (p == 0) p = 1;
-  // A number right after a leading operator keeps that operator in front: -2 1/2 is -(2+1/2).
-  if (p >= 2 || found) {
+  while (p > 1 && stops.find(t1[p - 1]) == std::string::npos) --p;
+  // A minus sign at the start stays in front of the bracket: -2 1/2 is -(2+1/2). Any other first
+  // character goes inside with the number.
+  if (p >= 2 || t1[0] == '-') {
     t1 = t1.substr(0, p) + "(" + t1.substr(p) + "+";
   } else {
     t1 = "(" + t1 + "+";
@@ -290,7 +289,7 @@ void CalculatorSide::SelectionToExpression() {
   if (InFraction == 1) CloseFraction();
   f.Text2.SetText(recording);
   f.Text1.SetText(expr_);
-  if (IsKey(last_key, kEqualsKey) && TextEquals(last_case, 0)) {
+  if (IsKey(last_key, kEqualsKey) && IsCase(last_case, 0)) {
     Timer12.SetInterval(kFirstResultInterval);
     Timer12.SetEnabled(true);
   }

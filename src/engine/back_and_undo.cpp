@@ -4,7 +4,6 @@
 #include "engine/history_steps.h"
 #include "engine/key_scanner.h"
 #include "platform/desktop.h"
-#include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/item_codes.h"
 #include "shared/keyboard_primitives.h"
@@ -34,7 +33,6 @@ void BackAndUndo::SendCtrlZ() {
 
 void BackAndUndo::Back(bool after_users_undo) {
   Globals& g = g_;
-  Form1& f = form1_;
   const int r = g.History.HistIndex() - 1;
   const Kind kind = KindOf(r);  // an empty history fails here, before anything is done
   const HistoryRecord& last = g.History.Record(r);
@@ -49,10 +47,10 @@ void BackAndUndo::Back(bool after_users_undo) {
       if (two) SendCtrlZ();
       SendCtrlZ();
     } else if (two) {
-      // The board has taken one stroke away by itself; the second needs our own Ctrl+Z, whose Z
-      // the key scanner must not take for a typed key.
+      // The board has taken one stroke away by itself; the second needs our own Ctrl+Z. Its keys
+      // never show in the key state, so there is no Z of ours for the release queuer to hold
+      // back: holding back the user's next Z instead would read it late, after Ctrl is let go.
       scanner_.Run(false);
-      f.SwallowZ = 1;
       SendCtrlZ();
       scanner_.PauseFor(1500);
     }

@@ -5,7 +5,6 @@
 namespace zembrin {
 
 class Desktop;
-class Form1;
 class GlyphFinisher;
 class KeyScanner;
 class KeyboardPrimitives;
@@ -14,11 +13,10 @@ struct Globals;
 
 class BackAndUndo {
  public:
-  BackAndUndo(Desktop& desktop, Globals& g, Form1& form1, KeyboardPrimitives& keyboard,
-              HistorySteps& history, KeyScanner& scanner, GlyphFinisher& finisher)
+  BackAndUndo(Desktop& desktop, Globals& g, KeyboardPrimitives& keyboard, HistorySteps& history,
+              KeyScanner& scanner, GlyphFinisher& finisher)
       : desktop_(desktop),
         g_(g),
-        form1_(form1),
         keyboard_(keyboard),
         history_(history),
         scanner_(scanner),
@@ -34,7 +32,6 @@ class BackAndUndo {
   void Back(bool after_users_undo);
   Desktop& desktop_;
   Globals& g_;
-  Form1& form1_;
   KeyboardPrimitives& keyboard_;
   HistorySteps& history_;
   KeyScanner& scanner_;

@@ -96,6 +96,64 @@ TEST_F(SelectionReaderTest, FractionsAndMixedNumbers) {
   }
 }
 
+// A whole number before a fraction bar makes a mixed number: the number and the fraction are
+// bracketed and added. An operator before the number stays in front of the bracket, except at the
+// very start, where only a minus sign does; anything else there goes inside with the number.
+TEST_F(SelectionReaderTest, AMixedNumberBracketsItsWholeNumber) {
+  const Rec kNumber2{"50", "0", 80, 100};
+  const struct {
+    const char* what;
+    std::vector<Rec> records;
+    const char* text1;
+    const char* value;  // the result shown, "" when the expression is no number
+  } cases[] = {
+      {"alone", {{"49", "0", 60, 100}, kNumber2, kBar, kNum1, kDen2}, "(12+((1)/(2)))", "12.5"},
+      {"after a sum",
+       {{"51", "0", 50, 100}, {"107", "0", 60, 100}, kNumber2, kBar, kNum1, kDen2},
+       "3+(2+((1)/(2)))",
+       "5.5"},
+      {"after a difference",
+       {{"51", "0", 50, 100}, {"189", "0", 60, 100}, kNumber2, kBar, kNum1, kDen2},
+       "3-(2+((1)/(2)))",
+       "0.5"},
+      {"after a product",
+       {{"51", "0", 50, 100}, {"106", "0", 60, 100}, kNumber2, kBar, kNum1, kDen2},
+       "3*(2+((1)/(2)))",
+       "7.5"},
+      {"negative, keypad minus",
+       {{"109", "0", 60, 100}, kNumber2, kBar, kNum1, kDen2},
+       "-(2+((1)/(2)))",
+       "-2.5"},
+      {"negative, minus key",
+       {{"189", "0", 60, 100}, kNumber2, kBar, kNum1, kDen2},
+       "-(2+((1)/(2)))",
+       "-2.5"},
+      {"raised from the start",
+       {{"27", "0", 40, 100},
+        {"51", "0", 50, 87},
+        {"52", "0", 60, 87},
+        {"50", "0", 70, 87},
+        kBar,
+        kNum1,
+        kDen2},
+       "(^342+((1)/(2)))",
+       "342.5"},
+      {"after an opening bracket",
+       {{"57", "1", 60, 100}, kNumber2, kBar, kNum1, kDen2, {"48", "1", 150, 100}},
+       "((2+((1)/(2))))",
+       "2.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string read = Read(c.records);
+    EXPECT_EQ(read, c.text1);
+    p.calculator.calc.comp.SetText(read);
+    p.calculator.calc.Text12.SetText("");
+    p.calculator.calc.RRavno2();
+    EXPECT_EQ(p.calculator.calc.Text12.Text(), c.value);
+  }
+}
+
 TEST_F(SelectionReaderTest, BoundsAreStrictAndTheRecordingFollowsTheSelection) {
   p.form1.Command15.Visible = false;
   Read({{"49", "0", 10, 50},    // on the left bound

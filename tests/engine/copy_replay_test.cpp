@@ -199,14 +199,17 @@ TEST_F(CopyReplayTest, StapkaNapredParsesRecordingTexts) {
   EXPECT_EQ(r.program.g.StoredX[1], 524);
 }
 
-// Opening a recording parses it; each F2 then writes the next entry where it was recorded.
-TEST_F(CopyReplayTest, F2WritesEachRecordedEntryAtItsPlaceEvenWithoutACase) {
+// Opening a recording parses it; each F2 then writes the next entry where it was recorded. An
+// entry whose case field is empty meets no row that asks for case 0 or 1: the letter draws and
+// records nothing, while the keypad digit, whose row takes any case, is written.
+TEST_F(CopyReplayTest, F2WritesEachRecordedEntryAtItsPlaceAndAnEmptyCaseOnlyWhereAnyCaseDoes) {
   std::string recording;
   for (int i = 0; i < 12; ++i) recording += "66|" + std::to_string(900 + 20 * i) + "|300|0|0\r\n";
-  recording += "65|600|500||0\r\n";  // entry 12, its case field empty
+  recording += "65|600|500||0\r\n";  // entry 12: a letter, its case field empty
+  recording += "97|640|500||0\r\n";  // entry 13: the keypad's 1, its case field empty
   p.form1.Text2.SetText(recording);
   p.replay.StapkaNapred();
-  ASSERT_EQ(p.form1.StoredCount, 13);
+  ASSERT_EQ(p.form1.StoredCount, 14);
   StartWriting();
   Tap(kF2, 100);
   host.AdvanceTo(1000);
@@ -217,7 +220,13 @@ TEST_F(CopyReplayTest, F2WritesEachRecordedEntryAtItsPlaceEvenWithoutACase) {
   host.AdvanceTo(2000);
   EXPECT_EQ(QueueFrom(2), (std::vector<std::string>{"113/0", "65/"}));
   EXPECT_EQ(TagAt(p.form1.Queue.StoredRef(), 3), "5120");
-  EXPECT_EQ(BoardStrokes().back(), Expected({49}, {600, 500})[0]);
+  EXPECT_EQ(BoardStrokes(), Expected({51}, {900, 300}));
+  EXPECT_EQ(History(), (std::vector<std::string>{"66@900,300"}));
+  Tap(kF2, 2100);
+  host.AdvanceTo(3000);
+  EXPECT_EQ(QueueFrom(4), (std::vector<std::string>{"113/0", "97/"}));
+  EXPECT_EQ(BoardStrokes().back(), Expected({13}, {640, 500})[0]);
+  EXPECT_EQ(History(), (std::vector<std::string>{"66@900,300", "97@640,500"}));
 }
 
 TEST_F(CopyReplayTest, ClearMemoryEmptiesQueueHistoryAndTagsAndReturnsToTheBoard) {

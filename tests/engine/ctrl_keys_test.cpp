@@ -3,6 +3,8 @@
 // for the user's keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "capture_fixture.h"
 
 namespace zembrin {
@@ -228,6 +230,70 @@ TEST_F(CtrlKeysTest, TheProgramsOwnCtrlZIsNeverTakenForTheUsersKeys) {
   EXPECT_EQ(board.strokes.size(), 0u);
   EXPECT_EQ(QueueFrom(2), (std::vector<std::string>{"8/0", "8/0"}));
   EXPECT_EQ(p.form1.CtrlHeld, 0);
+}
+
+// The user's Ctrl+Z again and again, as people press it (Ctrl held about 160 ms), each after a
+// pause: every one takes the whole last symbol off the board and out of the history and draws
+// nothing, over one-stroke glyphs and both kinds of two-stroke glyph. Our own second Ctrl+Z
+// never reaches the key scanner, so it must leave nothing behind that changes how the user's
+// next Z is read.
+TEST_F(CtrlKeysTest, EveryCtrlZOfTheUserUndoesTheWholeLastSymbol) {
+  struct Timing {
+    const char* what;
+    std::int64_t z_down, z_up, ctrl_up;  // after Ctrl went down
+  } timings[] = {
+      {"Z inside Ctrl", 60, 130, 160},
+      {"Z let go just after Ctrl", 60, 180, 160},
+  };
+  // x, 1 and k: a ten-step two-stroke glyph, a one-stroke glyph and a twenty-step one.
+  struct Symbol {
+    int key;
+    int table;
+  } symbols[] = {{kX, 43}, {49, 13}, {75, 87}};
+  constexpr int kRounds = 4;
+  // Each round starts 4.67 s after the one before, so that the rounds meet the timers at
+  // different phases: Ctrl+Z 1.5 s after the symbol, then a pause of 3 s.
+  constexpr std::int64_t kRound = 4670;
+  for (const Timing& t : timings) {
+    for (const Symbol& s : symbols) {
+      for (const bool typed_first : {false, true}) {
+        SCOPED_TRACE(std::string(t.what) + ", key " + std::to_string(s.key) +
+                     (typed_first ? ", all typed first" : ", typed each round"));
+        Rig r(lib);
+        r.desk.SetCursorPos(500, 400);
+        Start(r.program);
+        std::int64_t at = 100;
+        if (typed_first) {
+          for (int i = 0; i < kRounds; ++i) TapKey(r, s.key, at + 300 * i);
+          at += 300 * kRounds;
+        }
+        const auto written = [&](int count) {
+          return PlayedStrokes(lib, std::vector<int>(static_cast<std::size_t>(count), s.table),
+                               {500, 400});
+        };
+        for (int round = 1; round <= kRounds; ++round) {
+          SCOPED_TRACE("round " + std::to_string(round));
+          if (!typed_first) TapKey(r, s.key, at);
+          const std::int64_t ctrl = at + 1500;
+          r.KeyDown(vk::kLControl, ctrl);
+          r.KeyDown(vk::kZ, ctrl + t.z_down);
+          r.KeyUp(vk::kZ, ctrl + t.z_up);
+          r.KeyUp(vk::kLControl, ctrl + t.ctrl_up);
+          at += kRound;
+          r.clock.AdvanceTo(at);
+          const int left = typed_first ? kRounds - round : 0;
+          EXPECT_EQ(StrokesOf(r.board), written(left));
+          EXPECT_EQ(r.program.g.History.HistIndex(), left);
+        }
+        // Nothing but the symbols and the user's undos was queued: no Z of its own.
+        const std::vector<std::string> queue = QueueOf(r.program);
+        EXPECT_EQ(std::count(queue.begin(), queue.end(), std::to_string(s.key) + "/0"), kRounds);
+        EXPECT_EQ(std::count(queue.begin(), queue.end(), "1008/0"), kRounds);
+        EXPECT_EQ(std::count(queue.begin(), queue.end(), "90/0"), 0);
+        EXPECT_EQ(queue.size(), 2u * kRounds);
+      }
+    }
+  }
 }
 
 }  // namespace

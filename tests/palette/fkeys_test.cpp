@@ -45,6 +45,11 @@ TEST_F(FKeysTest, F9AndF10TakeTheCurrentItemAndShowItsNameOrPicture) {
       {"1056", "0", "1057", "0", nullptr, "palette:1001"},
       {"1062", "0", "1062", "0", nullptr, "palette:1001"},
       {"1057", "0", "1057", "0", nullptr, "palette:1001"},
+      // An empty case is no case: only the rows for either case name the key.
+      {"65", "", "65", "", nullptr, "palette:1001"},
+      {"49", "", "49", "", nullptr, "palette:1001"},
+      {"13", "", "13", "", nullptr, "palette:1001"},
+      {"8", "", "8", "", "Backspace", nullptr},
   };
   StartProgram();
   Form1& f = p.form1;

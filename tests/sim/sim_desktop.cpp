@@ -93,22 +93,21 @@ bool SimDesktop::IsDown(int vk) const {
 
 void SimDesktop::Press(EventSource source, int vk) {
   std::size_t k = Slot(vk);
+  // A key that is down already makes no new press, whoever pressed it first: a key held down
+  // repeating, or the user's press of a key the program holds, which the program never sees.
+  if (down_[k]) return;
   const bool user = source == EventSource::User;
-  // A key toggles when it goes down, not when a held key repeats. The generic modifier goes down
-  // with the first of its two keys, so it toggles only then.
+  // A key toggles when it goes down. The generic modifier goes down with the first of its two
+  // keys that shows in the key state, so it toggles only then.
   if (int generic = GenericOf(vk)) {
-    if (!IsDown(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
+    if (!ReportedDown(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
     if (user) latched_[Slot(generic)] = true;
   }
-  if (!down_[k]) toggled_[k] = !toggled_[k];
+  toggled_[k] = !toggled_[k];
   // The program's own presses act on the windows but never show in the key state it queries:
-  // they neither latch nor count as down. A user's press of the same key does.
-  if (user) {
-    own_[k] = false;
-    latched_[k] = true;
-  } else if (!down_[k]) {
-    own_[k] = true;
-  }
+  // they neither latch nor count as down. Their releases still end the key's down state.
+  own_[k] = !user;
+  if (user) latched_[k] = true;
   down_[k] = true;
 }
 

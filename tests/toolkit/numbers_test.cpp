@@ -40,7 +40,7 @@ TEST(TextEquals, DecimalTextsEqualTheirNumbersAndOtherTextsNone) {
     bool equal;
   } cases[] = {
       {"65", 65, true},    {" 65 ", 65, true},  {"065", 65, true}, {"65.0", 65, true},
-      {"-3", -3, true},    {"", 0, true},       {"0", 0, true},    {"`65", 65, false},
+      {"-3", -3, true},    {"", 0, false},      {"0", 0, true},    {"`65", 65, false},
       {"abc", 0, false},   {"6 5", 65, false},  {"-", 0, false},   {".", 0, false},
       {"1008", 100, false}, {"1e3", 1000, false}, {"2.5", 2.5, true}, {"+7", 7, true},
       {"-0.5", -0.5, true}, {"1,5", 1.5, false},

@@ -337,24 +337,35 @@ TEST_F(PenCommandsTest, BigOperatorLimitsArePlacedAroundTheAnchor) {
 }
 
 TEST_F(PenCommandsTest, ReplayStepQueuesTheNextRecordedEntryAtItsPlace) {
-  p.g.StoredKey[0] = "49";
+  // Both entries without a case: the keypad's 1 takes any case, the digit key's 1 asks for one.
+  p.g.StoredKey[0] = "97";
   p.g.StoredCase[0] = "";
   p.g.StoredX[0] = 640;
   p.g.StoredY[0] = 330;
+  p.g.StoredKey[1] = "49";
+  p.g.StoredCase[1] = "";
+  p.g.StoredX[1] = 700;
+  p.g.StoredY[1] = 330;
   Queue("113");
   host.Advance(1000);
   EXPECT_EQ(p.form1.StoredIndex, 1);
-  EXPECT_EQ(p.form1.Queue.List1().List(1), "49");
+  EXPECT_EQ(p.form1.Queue.List1().List(1), "97");
   EXPECT_EQ(p.form1.Queue.List2().List(1), "");
   // An entry without a case still names its entry in its tag.
   EXPECT_EQ(TagAt(p.form1.Queue.StoredRef(), 1), "500");
   ASSERT_EQ(p.g.History.HistIndex(), 1);
   EXPECT_EQ((ScreenPoint{p.g.History.Record(0).x, p.g.History.Record(0).y}),
             (ScreenPoint{640, 330}));
+  // The digit key's entry is queued and tagged, and draws nothing.
+  Queue("113");
+  host.Advance(1000);
+  EXPECT_EQ(p.form1.Queue.List1().List(3), "49");
+  EXPECT_EQ(TagAt(p.form1.Queue.StoredRef(), 3), "510");
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
   // Past the end of the recording F2 queues an empty item, which draws nothing.
   Queue("113");
   host.Advance(1000);
-  EXPECT_EQ(p.form1.Queue.List1().List(3), "");
+  EXPECT_EQ(p.form1.Queue.List1().List(5), "");
   EXPECT_EQ(p.g.History.HistIndex(), 1);
 }
 

@@ -49,7 +49,7 @@ std::optional<double> DecimalValue(std::string_view text) {
   while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
   std::string_view t = text.substr(b, e - b);
-  if (t.empty()) return 0.0;
+  if (t.empty()) return std::nullopt;
   std::size_t i = 0;
   if (t[i] == '+' || t[i] == '-') ++i;
   bool digits = false;

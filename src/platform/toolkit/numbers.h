@@ -26,8 +26,8 @@ long long RoundHalfToEven(double value);
 std::int16_t AddHalfStep(std::int16_t pos, HalfPixels step);
 
 // Reads a decimal number the way the queue's texts are compared with numbers: optional blanks
-// around, an optional sign, digits with an optional decimal point. Anything else reads as no
-// number. The empty text reads as 0, as every empty value does.
+// around, an optional sign, digits with an optional decimal point. Anything else, the empty text
+// included, reads as no number.
 std::optional<double> DecimalValue(std::string_view text);
 
 // A text equals a number when it reads as that decimal number; any other text equals no number.
