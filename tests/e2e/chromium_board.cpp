@@ -41,12 +41,13 @@ ChromiumBoard::ChromiumBoard(XSession& session) : session_(session) {
   std::filesystem::remove_all(profile_, ignored);
   std::filesystem::create_directories(profile_, ignored);
   // As root the browser runs only without its sandbox; --test-type leaves out the bar that
-  // warns of it, which would push the page down. Nothing is fetched, synchronised or offered.
+  // warns of it, which would push the page down. Nothing is fetched, synchronised or offered, and
+  // only fatal errors are logged (without a D-Bus it complains at every start).
   pid_ = session_.Spawn({"chromium", "--no-sandbox", "--test-type", "--disable-gpu",
                          "--disable-dev-shm-usage", "--no-first-run", "--no-default-browser-check",
                          "--disable-background-networking", "--disable-component-update",
                          "--disable-sync", "--disable-features=Translate",
-                         "--password-store=basic", "--user-data-dir=" + profile_,
+                         "--password-store=basic", "--log-level=3", "--user-data-dir=" + profile_,
                          std::string("--app=file://") + ZEMBRIN_BOARD_PAGE});
 }
 

@@ -196,8 +196,8 @@ TEST_F(ChromiumBoardTest, EveryStrokeOfTenTwoStrokeGlyphsReachesThePage) {
     for (const TypedKey& key : ten) Type(key);
     const int expected = PredictedStrokes(ten);
     ASSERT_EQ(expected % 20, 0) << "not two strokes a glyph: " << expected;
-    browser->WaitForStrokes(before + expected, seconds(5));
-    EXPECT_EQ(browser->SettledStrokes(0, milliseconds(600)) - before, expected);
+    // The last glyph ends within a second of its key.
+    EXPECT_EQ(browser->SettledStrokes(0, milliseconds(1000)) - before, expected);
     Type({vk::kReturn});
   }
   Screenshot("chromium_two_stroke_glyphs");
@@ -210,12 +210,15 @@ TEST_F(ChromiumBoardTest, EveryStrokeOfTenTwoStrokeGlyphsReachesThePage) {
   const ScreenPoint integral = MainControl(*desktop, main, "Command56");
   const int before = browser->SettledStrokes(0, milliseconds(600));
   for (int i = 1; i <= 10; ++i) {
+    const int drawn = browser->Strokes();
     ASSERT_NO_FATAL_FAILURE(ClickAt(integral));
     // The sign is drawn once the cursor rests on the pen; the next click waits until it is.
-    browser->WaitForStrokes(before + per_sign * i, seconds(3));
+    ASSERT_TRUE(WaitFor([&] { return browser->Strokes() > drawn; }, seconds(5)))
+        << "no integral sign drawn after click " << i;
+    browser->SettledStrokes(0, milliseconds(500));
     ASSERT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
   }
-  EXPECT_EQ(browser->SettledStrokes(0, milliseconds(600)) - before, 10 * per_sign);
+  EXPECT_EQ(browser->Strokes() - before, 10 * per_sign);
   Screenshot("chromium_integrals");
 }
 
