@@ -23,8 +23,8 @@ std::string NameOf(::Display* display, WindowId window) {
   std::string name;
   if (XGetWindowProperty(display, static_cast<Window>(window),
                          XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count,
-                         &after, &data) == Success &&
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
       data != nullptr) {
     if (format == 8) name.assign(reinterpret_cast<const char*>(data), count);
     XFree(data);
@@ -46,8 +46,8 @@ ChromiumBoard::ChromiumBoard(XSession& session) : session_(session) {
   pid_ = session_.Spawn({"chromium", "--no-sandbox", "--test-type", "--disable-gpu",
                          "--disable-dev-shm-usage", "--no-first-run", "--no-default-browser-check",
                          "--disable-background-networking", "--disable-component-update",
-                         "--disable-sync", "--disable-features=Translate",
-                         "--password-store=basic", "--log-level=3", "--user-data-dir=" + profile_,
+                         "--disable-sync", "--disable-features=Translate", "--password-store=basic",
+                         "--log-level=3", "--user-data-dir=" + profile_,
                          std::string("--app=file://") + ZEMBRIN_BOARD_PAGE});
 }
 
@@ -108,9 +108,8 @@ std::string StartWritingOnChromium(XSession& session, Desktop& desktop, Chromium
                          std::chrono::milliseconds(1500));
   desktop.ActivateWindow(board);
   // The board watch starts writing within its second, and maximises the board as it does.
-  if (!session.WaitForWindows([&] {
-        return desktop.ForegroundWindow() == board && session.Maximised(board);
-      })) {
+  if (!session.WaitForWindows(
+          [&] { return desktop.ForegroundWindow() == board && session.Maximised(board); })) {
     return "writing did not start (in front: " + std::to_string(desktop.ForegroundWindow()) +
            ", board " + std::to_string(board) + ")";
   }

@@ -2,6 +2,8 @@
 // stroke of two-stroke glyphs reaches the page, the user's own Ctrl+Z takes the whole symbol away
 // every time, the main window stays in sight in front of the board the browser itself shows full
 // screen, and Back and the result bar's "=" act on the page.
+#include "chromium_board.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "app/program.h"
-#include "chromium_board.h"
 #include "glyphs/glyph_library.h"
 #include "glyphs/glyph_play.h"
 #include "platform/toolkit/virtual_timer_host.h"
@@ -256,8 +257,7 @@ TEST_F(ChromiumBoardTest, TheMainWindowStaysInFrontOfTheBoardTheBrowserShowsFull
       << "the browser did not go full screen";
   WindowId seen = 0;
   EXPECT_TRUE(MainWindowInSight(&seen))
-      << "at the main window's centre: " << seen << " (main " << main << ", board " << board
-      << ")";
+      << "at the main window's centre: " << seen << " (main " << main << ", board " << board << ")";
   Screenshot("chromium_full_screen_" + session.WindowManager());
   EXPECT_EQ(desktop->ForegroundWindow(), board);
   // Writing goes on on the full-screen board; F11 drew nothing.
@@ -323,8 +323,7 @@ TEST_F(ChromiumBoardTest, BackAndTheResultBarsEqualsActOnThePage) {
   // A dot where the board is clicked at the pen, then the 4 and the 2.
   const int result = 1 + PredictedStrokes({{52}, {50}});
   EXPECT_TRUE(browser->WaitForStrokes(before_click + result, seconds(10)))
-      << browser->Strokes() - before_click << " strokes after the click, " << result
-      << " expected";
+      << browser->Strokes() - before_click << " strokes after the click, " << result << " expected";
   EXPECT_EQ(browser->SettledStrokes(), before_click + result);
   Screenshot("chromium_result");
 }
