@@ -15,6 +15,7 @@
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -376,6 +377,55 @@ TEST_F(SideWindowsTest, ASideWindowWithoutAMinimiseButtonComesBackWhenMinimised)
   XFlush(X());
   std::this_thread::sleep_for(milliseconds(500));
   EXPECT_TRUE(session.WaitForWindows([&] { return !Minimised(stopwatch); }, seconds(5)));
+}
+
+// The window manager offers a minimise and a maximise only to the side window that has those
+// buttons (the sum dialog, with its sizable border), and a close to each: the definite integral
+// dialog and the stopwatch, with a fixed border and neither button, show only the close button.
+TEST_F(SideWindowsTest, OnlyASideWindowWithMinimiseAndMaximiseButtonsCanBeMinimisedOrMaximised) {
+  struct Case {
+    const char* title;
+    bool min_and_max;
+  };
+  const std::array<Case, 3> cases = {{
+      {"Definite integral", false},
+      {"Sum", true},
+      {"Timer", false},
+  }};
+  const std::array<const char*, 3> min_and_max = {
+      "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"};
+  const Atom close = XInternAtom(X(), "_NET_WM_ACTION_CLOSE", False);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    WindowId window = 0;
+    if (std::string(c.title) == "Timer") {
+      window = OpenStopwatch();
+    } else {
+      ClickAt(MainControl(std::string(c.title) == "Sum" ? "Command59" : "Command58"));
+      WaitFor([&] { return (window = FindWindowTitled(*desktop, c.title)) != 0; }, seconds(15));
+    }
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(session.WaitUntilShown(window));
+    std::vector<unsigned long> actions;
+    ASSERT_TRUE(WaitFor([&] {
+      actions = PropertyItemsIfThere(X(), static_cast<Window>(window), "_NET_WM_ALLOWED_ACTIONS",
+                                     XA_ATOM);
+      return !actions.empty();
+    }));
+    // The window manager may settle the actions a moment after it maps the window.
+    std::this_thread::sleep_for(milliseconds(500));
+    actions = PropertyItemsIfThere(X(), static_cast<Window>(window), "_NET_WM_ALLOWED_ACTIONS",
+                                   XA_ATOM);
+    for (const char* action : min_and_max) {
+      EXPECT_EQ(std::ranges::count(actions, XInternAtom(X(), action, False)) > 0, c.min_and_max)
+          << action;
+    }
+    EXPECT_GT(std::ranges::count(actions, close), 0);
+    SendToRoot(X(), static_cast<Window>(window), "_NET_CLOSE_WINDOW", CurrentTime, 2);
+    XFlush(X());
+    EXPECT_TRUE(WaitFor([&] { return FindWindowTitled(*desktop, c.title) == 0; }, seconds(5)));
+    SettledStrokes();
+  }
 }
 
 TEST_F(SideWindowsTest, TheFocusedSubmitTakesEnterAndAMissingLimitIsReportedOnRed) {

@@ -10,6 +10,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <string>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -55,6 +56,28 @@ bool Supported(Display* display, const char* feature) {
   const std::vector<unsigned long> features =
       PropertyItemsIfThere(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
   return std::ranges::find(features, XInternAtom(display, feature, False)) != features.end();
+}
+
+// Whether the window manager running names itself Openbox.
+bool WindowManagerIsOpenbox(Display* display) {
+  const std::vector<unsigned long> check = PropertyItemsIfThere(
+      display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+  if (check.empty()) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool read =
+      XGetWindowProperty(display, static_cast<Window>(check.front()),
+                         XInternAtom(display, "_NET_WM_NAME", False), 0, 16, False,
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr && format == 8;
+  const bool openbox =
+      read && std::string(reinterpret_cast<const char*>(data), count) == "Openbox";
+  if (data != nullptr) XFree(data);
+  return openbox;
 }
 
 }  // namespace
@@ -212,6 +235,19 @@ FrameExtents FrameOf(QWidget& widget) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   } while (std::chrono::steady_clock::now() < end);
   return extents;
+}
+
+void RefuseMinimiseAndMaximise(QWidget& widget) {
+  Display* display = XDisplay();
+  if (display == nullptr || !WindowManagerIsOpenbox(display)) return;
+  const Window window = static_cast<Window>(widget.winId());
+  const Atom toolbar = XInternAtom(display, "_NET_WM_WINDOW_TYPE_TOOLBAR", False);
+  std::vector<Atom> types = PropertyItemsIfThere(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  if (!types.empty() && types.front() == toolbar) return;
+  types.insert(types.begin(), toolbar);
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(types.data()),
+                  static_cast<int>(types.size()));
 }
 
 void BringToFront(QWidget& widget) {

@@ -54,6 +54,13 @@ struct FrameExtents {
 // gives it a moment to answer.
 FrameExtents FrameOf(QWidget& window);
 
+// Makes a window without minimise and maximise buttons, not mapped yet, offer neither. Most window
+// managers heed the decoration hints the toolkit sets; one (openbox) offers a minimise to every
+// dialog, utility and ordinary window whatever they ask, and reads the window's type only as it
+// maps the window: there the window is a toolbar window, which it gives a title bar and a close
+// button alone and still lets take the focus. Elsewhere the window keeps its type.
+void RefuseMinimiseAndMaximise(QWidget& window);
+
 // Brings a shown window to the front and gives it the keyboard, as a pager would ask.
 void BringToFront(QWidget& window);
 

@@ -403,6 +403,9 @@ void FormWindow::MoveFocus(std::optional<std::size_t> focused) {
 
 void FormWindow::ShowNormal() {
   const bool was_hidden = !isVisible();
+  if (was_hidden && Framed() && !form_.MinButton && !form_.MaxButton) {
+    RefuseMinimiseAndMaximise(*this);
+  }
   showNormal();
   if (was_hidden && see_through_ && windowHandle() != nullptr) {
     placed_on_screen_ = false;
