@@ -93,7 +93,8 @@ bool SimDesktop::IsDown(int vk) const {
 
 void SimDesktop::Press(EventSource source, int vk) {
   std::size_t k = Slot(vk);
-  const bool user = source == EventSource::User;
+  // A key typed into another program's grab is no key of the user's for the program.
+  const bool user = source == EventSource::User && !keyboard_grabbed_;
   // A key toggles when it goes down, not when a held key repeats. The generic modifier goes down
   // with the first of its two keys, so it toggles only then.
   if (int generic = GenericOf(vk)) {
@@ -141,8 +142,9 @@ void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
   Press(source, vk);
   if (source == EventSource::Program) held_by_program_[Slot(vk)] = true;
   Record(source, EventKind::KeyDown, vk);
-  // Keys go to the foreground window; a board there undoes its last stroke on Ctrl+Z.
-  if (vk == vk::kZ && ctrl) {
+  // Keys go to the foreground window, unless another program holds the keyboard; a board there
+  // undoes its last stroke on Ctrl+Z.
+  if (vk == vk::kZ && ctrl && !keyboard_grabbed_) {
     if (RecordingBoard* board = BoardOf(foreground_)) {
       if (!board->strokes.empty()) board->strokes.pop_back();
       ++board->undo_count;
