@@ -633,13 +633,14 @@ void X11Desktop::SendButton(int button, bool down) {
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
   XFlush(display_);
   if (button != 1) return;
-  left_held_ = down;
   if (down) {
     // The window found under the cursor right before takes the press, and the pointer with it.
     pressed_on_ = cleared_for_press_;
-  } else {
+  } else if (left_held_) {
+    // A release of a press that was made, not of one that a check held back.
     released_at_ = std::chrono::steady_clock::now();
   }
+  left_held_ = down;
   cleared_for_press_ = 0;
 }
 
@@ -810,11 +811,13 @@ bool X11Desktop::ClientUnderCursor(WindowId window) {
     }
     if (!over || trap.Failed()) return false;
   }
-  if (GrabbedByAnother(Grabbed::kPointer)) {
-    if (!PressHoldOf(window)) return false;
-  } else {
+  if (!GrabbedByAnother(Grabbed::kPointer)) {
     // Seen free: a grab found from now on is no hold of the program's last press.
     pressed_on_ = 0;
+  } else if (!PressHoldOf(window)) {
+    // Nor is one found after a press was held back.
+    pressed_on_ = 0;
+    return false;
   }
   cleared_for_press_ = window;
   return true;
