@@ -1,5 +1,6 @@
 #include "app/board_watch.h"
 
+#include "engine/board_keys.h"
 #include "engine/glyph_finisher.h"
 #include "engine/return_to_board.h"
 #include "engine/start_stop.h"
@@ -143,6 +144,8 @@ BoardInFront::Verdict BoardWatch::BoardVerdict() {
   board_gone_ = (own || foreground == 0) && !board_there;
   return Verdict::kLeft;
 }
+
+bool BoardWatch::BoardGetsKeys() { return zembrin::BoardGetsKeys(desktop_, g_.TargetWindow); }
 
 void BoardWatch::LeaveBoard() {
   // Nothing more may be pressed: whatever happens next, the button is up first.

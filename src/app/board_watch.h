@@ -35,6 +35,7 @@ class BoardWatch : public BoardInFront {
   // moment of a focus change: while writing, nothing is drawn, and the board watch decides once
   // it holds. Otherwise the board is left.
   Verdict BoardVerdict() override;
+  bool BoardGetsKeys() override;
   // The glyph being drawn is let go and writing stops as the board watch stops it, the queue
   // kept: with the board gone, or else by stepping aside.
   void LeaveBoard() override;

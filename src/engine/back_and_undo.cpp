@@ -24,6 +24,12 @@ BackAndUndo::Kind BackAndUndo::KindOf(int record) const {
   return Kind::DrewStrokes;
 }
 
+bool BackAndUndo::SendsCtrlZ(bool after_users_undo) const {
+  const int r = g_.History.HistIndex() - 1;
+  if (r < 0 || KindOf(r) != Kind::DrewStrokes) return false;
+  return !after_users_undo || g_.History.Record(r).two_strokes == 1;
+}
+
 void BackAndUndo::SendCtrlZ() {
   keyboard_.SendKeyDown(vk::kLControl);
   keyboard_.SendKeyDown(vk::kZ);

@@ -24,6 +24,8 @@ class BackAndUndo {
 
   void Nazad();
   void Nazad1008();
+  // Whether Back, or the follow-up of the user's Ctrl+Z, sends Ctrl+Z to the board now.
+  bool SendsCtrlZ(bool after_users_undo) const;
 
  private:
   enum class Kind { CursorOnly, DrewNothing, DrewStrokes };

@@ -18,6 +18,9 @@ class BoardInFront {
   virtual Verdict BoardVerdict() = 0;
   // Lets go of the glyph, then stops writing or steps aside as the window in front says.
   virtual void LeaveBoard() = 0;
+  // Whether the keys the program sends now reach the board (see board_keys.h); an item that sends
+  // keys waits until they do.
+  virtual bool BoardGetsKeys() { return true; }
 
   // The question and, when the board is left, the action: true when drawing may go on.
   bool DrawOrLeave() {

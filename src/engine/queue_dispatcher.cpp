@@ -41,6 +41,13 @@ void QueueDispatcher::Timer1_Timer() {
       writer_ != nullptr &&
       writer_->SendsNothing(latin, queue.NextCode(), queue.NextCase(), f.PrevKey);
   if (!sends_nothing && !board_.DrawOrLeave()) return;
+  // Keys for the board wait until the board gets them: sent while another program holds the
+  // keyboard, they would go there, and the history would drop what stays on the board.
+  if (writer_ != nullptr &&
+      writer_->SendsKeys(latin, queue.NextCode(), queue.NextCase(), f.PrevKey) &&
+      !board_.BoardGetsKeys()) {
+    return;
+  }
   queue.Advance();
   Form3& display = form3_;
   if (display.Visible()) {

@@ -1,5 +1,6 @@
 #include "engine/return_to_board.h"
 
+#include "engine/board_keys.h"
 #include "engine/cursor_readers.h"
 #include "platform/desktop.h"
 #include "shared/form1.h"
@@ -35,12 +36,28 @@ void ReturnToBoardSteps::ReturnToBoard() {
   confirmer_.Confirm(BoardClickCode);
 }
 
-void ReturnToBoardSteps::StartBoardClick() { form1_.Timer19.SetEnabled(true); }
+void ReturnToBoardSteps::StartBoardClick() {
+  hot_keys_waiting_ = false;
+  form1_.Timer19.SetEnabled(true);
+}
 
 void ReturnToBoardSteps::Timer19_Timer() {
   form1_.Timer19.SetEnabled(false);
-  BoardToFront();
-  cursor_.MoveAndClick(g_.CurX, g_.CurY, g_.TargetWindow);
+  if (!hot_keys_waiting_) {
+    BoardToFront();
+    cursor_.MoveAndClick(g_.CurX, g_.CurY, g_.TargetWindow);
+  }
+  // The hot keys go to the board alone: while it is not the active window, or another program
+  // holds the keyboard, they wait, a tick of the clicker at a time, as long as the board is there.
+  hot_keys_waiting_ = !BoardGetsKeys(desktop_, g_.TargetWindow);
+  if (hot_keys_waiting_) {
+    if (g_.TargetWindow != 0 && desktop_.WindowExists(g_.TargetWindow)) {
+      form1_.Timer19.SetEnabled(true);
+    } else {
+      hot_keys_waiting_ = false;
+    }
+    return;
+  }
   KeyboardPrimitives& k = keyboard_;
   k.SendKeyDown(vk::kLControl);
   k.SendKeyDown(vk::kLShift);

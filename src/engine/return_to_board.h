@@ -32,6 +32,8 @@ class ReturnToBoardSteps {
   KeyboardPrimitives& keyboard_;
   CursorReaders& cursor_;
   CodeConfirmer& confirmer_;
+  // The click is made and the hot keys wait for the board to get them.
+  bool hot_keys_waiting_ = false;
 };
 
 }  // namespace zembrin

@@ -19,6 +19,12 @@ class SymbolWriter {
     (void)latin, (void)code, (void)queued_case, (void)prev_key;
     return false;
   }
+  // Whether the item, as above, would send keys to the board (Back's Ctrl+Z).
+  virtual bool SendsKeys(bool latin, const std::string& code, const std::string& queued_case,
+                         const std::string& prev_key) const {
+    (void)latin, (void)code, (void)queued_case, (void)prev_key;
+    return false;
+  }
 };
 
 }  // namespace zembrin

@@ -124,6 +124,11 @@ class Desktop {
   // the pointer grabbed (an open menu or drop-down list, a drag), which would take the press.
   // Asked only right before a press, so it may cost a round trip.
   virtual bool ClientUnderCursor(WindowId window) = 0;
+  // Whether another program holds the keyboard grabbed now (a menu, a password prompt, the window
+  // manager's own menu): the keys the program sends would go to it, whichever window is active.
+  // A grab of the program's own windows is not another program's. False where the desktop
+  // cannot tell.
+  virtual bool KeyboardGrabbedByAnother() { return false; }
 
   // "The screen": the primary monitor, where the pen starts and the main window stands.
   virtual ScreenRect Screen() = 0;

@@ -170,6 +170,19 @@ bool SymbolWriters::FKeyAssignment(std::string& key, std::string& case_flag) con
   return assigned;
 }
 
+bool SymbolWriters::SendsKeys(bool latin, const std::string& code,
+                              const std::string& queued_case,
+                              const std::string& prev_key) const {
+  (void)latin;
+  if (ZOfCtrlZ(code, prev_key)) return false;
+  std::string key = code;
+  std::string case_flag = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
+  FKeyAssignment(key, case_flag);
+  if (TextEquals(key, vk::kBack)) return back_.SendsCtrlZ(false);
+  if (TextEquals(key, UserUndoCode)) return back_.SendsCtrlZ(true);
+  return false;
+}
+
 bool SymbolWriters::SendsNothing(bool latin, const std::string& code,
                                  const std::string& queued_case,
                                  const std::string& prev_key) const {

@@ -39,6 +39,8 @@ class SymbolWriters : public SymbolWriter {
   void WriteSymbolCyrillic() override;
   bool SendsNothing(bool latin, const std::string& code, const std::string& queued_case,
                     const std::string& prev_key) const override;
+  bool SendsKeys(bool latin, const std::string& code, const std::string& queued_case,
+                    const std::string& prev_key) const override;
 
   PenCommands commands;
 

@@ -15,6 +15,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -142,6 +144,17 @@ class GrabbingProgram {
   // The presses of the left button and the keys that reached it so far.
   int Presses() { return Count().first; }
   int Keys() { return Count().second; }
+  // Reads the keys typed into it until a Return, and lets go of the keyboard there, as a
+  // password prompt closes.
+  bool LetGoOnReturn() {
+    return WaitFor([&] {
+      Count();
+      if (!return_read_) return false;
+      return_read_ = false;
+      LetGo();
+      return true;
+    });
+  }
 
  private:
   std::pair<int, int> Count() {
@@ -151,9 +164,11 @@ class GrabbingProgram {
       XNextEvent(display_, &e);
       if (e.type == ButtonPress && e.xbutton.button == Button1) ++presses_;
       if (e.type == KeyPress) ++keys_;
+      if (e.type == KeyPress && XLookupKeysym(&e.xkey, 0) == XK_Return) return_read_ = true;
     }
     return {presses_, keys_};
   }
+  bool return_read_ = false;
 
   Display* display_;
   Window window_ = 0;
@@ -332,6 +347,36 @@ TEST_F(PenOnBoardTest, AnotherProgramsGrabGetsNoPressAndItsKeysAreNotRead) {
   Type(49);
   EXPECT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 2; })) << ReadBoard(strokes);
   EXPECT_EQ(other.Presses(), 0);
+}
+
+// A password prompt of another program grabs the keyboard as it opens and lets go as it reads the
+// Return that closes it: nothing typed into it is drawn, the Return included, also when the
+// program reads its events only after the prompt has closed (it stood still meanwhile).
+TEST_F(PenOnBoardTest, NothingTypedIntoAPasswordPromptIsDrawn) {
+  std::filesystem::remove(strokes);
+  pid_t program = 0;
+  ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, {400, 300}, &program), "");
+  GrabbingProgram prompt({1000, 700, 200, 100});
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "read late" : "read as typed");
+    if (late) {
+      ASSERT_EQ(kill(program, SIGSTOP), 0);
+    }
+    ASSERT_TRUE(prompt.GrabKeyboard());
+    for (int key : {49, 65, 50}) Type(key, 60);
+    desktop->KeyDown(vk::kReturn);
+    ASSERT_TRUE(prompt.LetGoOnReturn());
+    desktop->KeyUp(vk::kReturn);
+    std::this_thread::sleep_for(milliseconds(100));
+    if (late) {
+      ASSERT_EQ(kill(program, SIGCONT), 0);
+    }
+    std::this_thread::sleep_for(milliseconds(1500));
+    EXPECT_EQ(ReadBoard(strokes), "");
+  }
+  EXPECT_EQ(prompt.Keys(), 8);
+  Type(49);
+  EXPECT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 1; })) << ReadBoard(strokes);
 }
 
 // A recording whose point lies on "Clear memory", replayed with F2: its glyph passes in the air and

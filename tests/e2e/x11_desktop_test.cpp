@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "session_test.h"
@@ -230,6 +233,195 @@ TEST_F(X11DesktopTest, OnlyAnotherProgramsGrabStopsPressesAndKeys) {
   }
   XCloseDisplay(theirs);
   XCloseDisplay(mine);
+}
+
+// A full-screen window of a client of its own that takes the presses: the server gives its
+// client the pointer for each press, as it gives it the board's.
+class PressTaker {
+ public:
+  PressTaker() : display_(XOpenDisplay(nullptr)) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = ButtonPressMask | ButtonReleaseMask;
+    window_ = XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, 1280, 800, 0,
+                            CopyFromParent, InputOnly, CopyFromParent,
+                            CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+  }
+  ~PressTaker() { XCloseDisplay(display_); }
+  PressTaker(const PressTaker&) = delete;
+  PressTaker& operator=(const PressTaker&) = delete;
+
+  Window window() const { return window_; }
+  // Waits for the next press or release to reach the window.
+  bool Heard(int type) {
+    return WaitFor([&] {
+      while (XPending(display_) > 0) {
+        XEvent e;
+        XNextEvent(display_, &e);
+        if (e.type == type) return true;
+      }
+      return false;
+    });
+  }
+  // Holds the pointer with a grab of its own, as a browser does from a press until it has read
+  // the release.
+  bool Grab() {
+    return XGrabPointer(display_, window_, False, ButtonPressMask | ButtonReleaseMask,
+                        GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+  }
+  void LetGo() {
+    XUngrabPointer(display_, CurrentTime);
+    XSync(display_, False);
+  }
+
+ private:
+  Display* display_;
+  Window window_ = 0;
+};
+
+// The board's client still holds the pointer after the program's release: the next press is the
+// board's and reaches it. Once the hold has been seen to end, or a moment after the release, a
+// pointer grab is another program's again, the board client's own included.
+TEST_F(X11DesktopTest, TheBoardsHoldAfterTheProgramsReleaseTakesTheNextPress) {
+  PressTaker board;
+  desktop->SetCursorPos(300, 300);
+  ASSERT_TRUE(WaitFor([&] { return desktop->ClientUnderCursor(board.window()); }));
+  desktop->LeftButtonDown();
+  ASSERT_TRUE(board.Heard(ButtonPress));
+  ASSERT_TRUE(board.Grab());
+  desktop->LeftButtonUp();
+  ASSERT_TRUE(board.Heard(ButtonRelease));
+  // Still held: the second stroke's press goes to the board.
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    ASSERT_TRUE(desktop->ClientUnderCursor(board.window())) << "stroke " << stroke;
+    desktop->LeftButtonDown();
+    EXPECT_TRUE(board.Heard(ButtonPress));
+    desktop->LeftButtonUp();
+    EXPECT_TRUE(board.Heard(ButtonRelease));
+  }
+  // Held past the moment after the release: no press.
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_FALSE(desktop->ClientUnderCursor(board.window()));
+  board.LetGo();
+  EXPECT_TRUE(desktop->ClientUnderCursor(board.window()));
+  // Seen free, a grab is no hold of the program's press, even the board client's.
+  ASSERT_TRUE(board.Grab());
+  EXPECT_FALSE(desktop->ClientUnderCursor(board.window()));
+  board.LetGo();
+
+  // Another program that grabs right after the board let go gets no press.
+  ASSERT_TRUE(desktop->ClientUnderCursor(board.window()));
+  desktop->LeftButtonDown();
+  ASSERT_TRUE(board.Heard(ButtonPress));
+  desktop->LeftButtonUp();
+  ASSERT_TRUE(board.Heard(ButtonRelease));
+  EXPECT_TRUE(desktop->ClientUnderCursor(board.window()));
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_EQ(XGrabPointer(other, DefaultRootWindow(other), False, 0, GrabModeAsync, GrabModeAsync,
+                         None, None, CurrentTime),
+            GrabSuccess);
+  EXPECT_FALSE(desktop->ClientUnderCursor(board.window()));
+  XCloseDisplay(other);
+}
+
+// A password prompt of another program: it grabs the keyboard as it opens and lets go as it
+// reads the Return that closes it.
+class Prompt {
+ public:
+  Prompt() : display_(XOpenDisplay(nullptr)) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = KeyPressMask;
+    window_ = XCreateWindow(display_, DefaultRootWindow(display_), 500, 300, 200, 80, 0,
+                            CopyFromParent, InputOutput, CopyFromParent,
+                            CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+  }
+  ~Prompt() { XCloseDisplay(display_); }
+  Prompt(const Prompt&) = delete;
+  Prompt& operator=(const Prompt&) = delete;
+
+  Display* display() const { return display_; }
+  bool Open() {
+    const bool grabbed = XGrabKeyboard(display_, window_, False, GrabModeAsync, GrabModeAsync,
+                                       CurrentTime) == GrabSuccess;
+    XSync(display_, False);
+    return grabbed;
+  }
+  // Reads the keys typed into it until the Return, and lets go of the keyboard there.
+  bool CloseOnReturn() {
+    return WaitFor([&] {
+      while (XPending(display_) > 0) {
+        XEvent e;
+        XNextEvent(display_, &e);
+        if (e.type == KeyPress && XLookupKeysym(&e.xkey, 0) == XK_Return) {
+          XUngrabKeyboard(display_, CurrentTime);
+          XSync(display_, False);
+          return true;
+        }
+      }
+      return false;
+    });
+  }
+
+ private:
+  Display* display_;
+  Window window_ = 0;
+};
+
+// Keys typed while another program holds the keyboard grab never count, also when the program
+// reads them only after the grab has ended: the text typed into the prompt, the Return that
+// closes it (released after it closed), and a key that sets off a passive grab of another
+// program (a hot key), read after its release ended that grab. Keys typed after the grab count.
+TEST_F(X11DesktopTest, KeysTypedIntoAnotherProgramsGrabNeverCountHoweverLateTheyAreRead) {
+  std::string why;
+  std::unique_ptr<X11Desktop> user = X11Desktop::Open(&why);
+  ASSERT_NE(user, nullptr) << why;
+  Display* typing = user->display();
+  auto tap = [&](int vk) {
+    user->KeyDown(vk);
+    user->KeyUp(vk);
+    XSync(typing, False);
+  };
+  auto latched = [&](int vk) { return (desktop->GetAsyncKeyState(vk) & 1) != 0; };
+  for (int vk : {65, 66, 67, vk::kReturn}) desktop->GetAsyncKeyState(vk);
+
+  // Read late: nothing asks the desktop while the prompt is open.
+  {
+    Prompt prompt;
+    ASSERT_TRUE(prompt.Open());
+    tap(65);
+    tap(66);
+    user->KeyDown(vk::kReturn);
+    XSync(typing, False);
+    ASSERT_TRUE(prompt.CloseOnReturn());
+    user->KeyUp(vk::kReturn);
+    XSync(typing, False);
+  }
+  EXPECT_FALSE(latched(65));
+  EXPECT_FALSE(latched(66));
+  EXPECT_FALSE(latched(vk::kReturn));
+  EXPECT_EQ(desktop->GetKeyState(vk::kReturn) & 0x8000, 0);
+
+  // A hot key of another program: its press sets off the grab that takes it.
+  Display* other = XOpenDisplay(nullptr);
+  const KeyCode c = XKeysymToKeycode(other, XK_c);
+  XGrabKey(other, c, AnyModifier, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+  XSync(other, False);
+  tap(67);
+  EXPECT_FALSE(latched(67));
+  XUngrabKey(other, c, AnyModifier, DefaultRootWindow(other));
+  XSync(other, False);
+  XCloseDisplay(other);
+
+  // After the grab: the keys count again.
+  tap(65);
+  tap(67);
+  EXPECT_TRUE(WaitFor([&] { return latched(65); }));
+  EXPECT_TRUE(latched(67));
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ void SimDesktop::Press(EventSource source, int vk) {
   // A key that is down already makes no new press, whoever pressed it first: a key held down
   // repeating, or the user's press of a key the program holds, which the program never sees.
   if (down_[k]) return;
-  const bool user = source == EventSource::User;
+  // A key typed into another program's grab is no key of the user's for the program.
+  const bool user = source == EventSource::User && !keyboard_grabbed_;
   // A key toggles when it goes down. The generic modifier goes down with the first of its two
   // keys that shows in the key state, so it toggles only then.
   if (int generic = GenericOf(vk)) {
@@ -140,8 +141,9 @@ void SimDesktop::KeyEvent(EventSource source, int vk, bool down) {
   Press(source, vk);
   if (source == EventSource::Program) held_by_program_[Slot(vk)] = true;
   Record(source, EventKind::KeyDown, vk);
-  // Keys go to the foreground window; a board there undoes its last stroke on Ctrl+Z.
-  if (vk == vk::kZ && ctrl) {
+  // Keys go to the foreground window, unless another program holds the keyboard; a board there
+  // undoes its last stroke on Ctrl+Z.
+  if (vk == vk::kZ && ctrl && !keyboard_grabbed_) {
     if (RecordingBoard* board = BoardOf(foreground_)) {
       if (!board->strokes.empty()) board->strokes.pop_back();
       ++board->undo_count;

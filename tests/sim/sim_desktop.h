@@ -76,6 +76,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void RaiseWindow(WindowId window) override;
   void MaximizeWindow(WindowId window) override;
   bool ClientUnderCursor(WindowId window) override;
+  bool KeyboardGrabbedByAnother() override { return keyboard_grabbed_; }
   ScreenRect Screen() override { return primary_.width > 0 ? primary_ : screen_; }
   ScreenRect WholeScreen() override { return screen_; }
   // Makes part of the screen the primary monitor (the screen stays what the cursor can reach).
@@ -115,6 +116,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void UserLeftUp();
   void UserRightDown();
   void UserRightUp();
+  // Another program holds the keyboard grabbed (a menu, a password prompt) until called again
+  // with false: every key, the user's and the program's, goes to it, and none counts.
+  void GrabKeyboardByAnother(bool grabbed) { keyboard_grabbed_ = grabbed; }
   // Makes the cursor query fail until called again with false.
   void FailCursorQueries(bool fail) { fail_cursor_queries_ = fail; }
   // The program's next press of `vk` goes down and then fails (TickFailure), as a step that
@@ -191,6 +195,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   ScreenRect primary_;
   ScreenPoint cursor_;
   bool fail_cursor_queries_ = false;
+  bool keyboard_grabbed_ = false;
   int fail_key_down_ = 0;
   std::array<bool, 256> down_{};
   std::array<bool, 256> own_{};  // down by the program's own press, not the user's

@@ -93,8 +93,8 @@ int SelectRootEvents(Display* display) {
   XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask,
                         XkbModifierLockMask);
   // The active window, to know when the keyboard belongs to one of our own windows, and the
-  // window lists.
-  XSelectInput(display, root, PropertyChangeMask);
+  // window lists; the keyboard grabs that take the focus from the root or give it back.
+  XSelectInput(display, root, PropertyChangeMask | FocusChangeMask);
   // A change of the screen.
   int randr_event = -1;
   int event_base = 0, error_base = 0;
@@ -131,6 +131,11 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(std::string* message) {
   desktop->ReadLocks();
   desktop->ReadActiveWindow();
   desktop->Resynchronise();
+  // A grab held from before is heard of only as it ends.
+  desktop->WatchFocus();
+  if (desktop->GrabbedByAnother(Grabbed::kKeyboard)) {
+    desktop->keyboard_grab_ = KeyboardGrab::kAnother;
+  }
   return desktop;
 }
 
@@ -252,11 +257,89 @@ bool X11Desktop::GrabbedByAnother(Grabbed device) {
 }
 
 bool X11Desktop::KeyboardGrabbedByAnother() {
-  if (keyboard_grab_ == KeyboardGrab::kUnknown) {
-    keyboard_grab_ =
-        GrabbedByAnother(Grabbed::kKeyboard) ? KeyboardGrab::kAnother : KeyboardGrab::kOwnOrNone;
+  // Asked for keys the program is about to send: the grab in force now, however far the events
+  // have been read, and also one held on the window that had the focus already, which moves no
+  // focus and so sends no event.
+  return GrabbedByAnother(Grabbed::kKeyboard);
+}
+
+namespace {
+
+// For XCheckIfEvent, which takes nothing from the queue when the answer is always no: notes
+// whether an event that ends a keyboard grab waits in the queue.
+Bool NoteUngrab(Display* /*display*/, XEvent* event, XPointer ended) {
+  if ((event->type == FocusIn || event->type == FocusOut) && event->xfocus.mode == NotifyUngrab) {
+    *reinterpret_cast<bool*>(ended) = true;
   }
-  return keyboard_grab_ == KeyboardGrab::kAnother;
+  return False;
+}
+
+}  // namespace
+
+void X11Desktop::HandleFocus(const XEvent& event) {
+  // A grab moves the focus to the grab window as far as the events say, and back as it ends: the
+  // windows on the way from the one that has the focus hear it, with the grab's mode. Each of
+  // them that we hear sends its own event; the first one tells.
+  switch (event.xfocus.mode) {
+    case NotifyGrab:
+      if (keyboard_grab_ == KeyboardGrab::kNone) KeyboardGrabBegins();
+      break;
+    case NotifyUngrab:
+      keyboard_grab_ = KeyboardGrab::kNone;
+      break;
+    default:
+      // The focus moves: to a window that may be none that we hear.
+      focus_stale_ = true;
+      break;
+  }
+}
+
+void X11Desktop::KeyboardGrabBegins() {
+  bool another = true;
+  if (own_windows_ != nullptr) {
+    // Who holds it is asked of the server, through the connection of the program's own windows.
+    // Not another program's now: the program's own, unless it has ended already, which the
+    // events the server sent before it answers our next request show. A grab that began and
+    // ended before we read it is taken for another program's: its keys do not count.
+    if (!GrabbedByAnother(Grabbed::kKeyboard)) {
+      XSync(display_, False);
+      bool ended = false;
+      XEvent unused;
+      XCheckIfEvent(display_, &unused, NoteUngrab, reinterpret_cast<XPointer>(&ended));
+      another = ended;
+    }
+  }
+  keyboard_grab_ = another ? KeyboardGrab::kAnother : KeyboardGrab::kOwn;
+  if (!another || last_press_ == 0) return;
+  // The key read right before it set a passive grab off (a window manager's or a desktop's hot
+  // key): the key went to that grab.
+  Key& key = keys_[last_press_];
+  if (key.down && key.counted) {
+    key.counted = false;
+    --down_count_[Slot(key.vk)];
+    latched_[Slot(key.vk)] = last_press_latched_before_;
+    if (const int generic = GenericOf(key.vk)) {
+      latched_[Slot(generic)] = last_press_generic_latched_before_;
+    }
+  }
+  last_press_ = 0;
+}
+
+void X11Desktop::WatchFocus() {
+  focus_stale_ = false;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  if (focus == focus_) return;
+  focus_ = focus;
+  // The root hears a grab while the focus is the root, follows the pointer or is nowhere; a
+  // listed window, and the frame it stands in, while the focus is in it.
+  if (focus == None || focus == PointerRoot || focus == DefaultRootWindow(display_) ||
+      listed_.count(focus) > 0) {
+    return;
+  }
+  XErrorTrap trap(display_);
+  XSelectInput(display_, focus, FocusChangeMask);
 }
 
 void X11Desktop::ReleaseStrandedButton() {
@@ -318,10 +401,8 @@ void X11Desktop::Press(std::size_t index, int vk, bool own) {
   if (key.down) return;  // a key held down repeating is no new press
   key.down = true;
   key.vk = vk;
-  // Asked last: whether another program has the keyboard costs a round trip, once for all the
-  // presses read together, and only for a press that would count.
   key.counted = vk > 0 && vk < 256 && !own && !TypingIntoOwnWindow() &&
-                !(index < kButtonBase && KeyboardGrabbedByAnother());
+                !(index < kButtonBase && keyboard_grab_ == KeyboardGrab::kAnother);
   if (vk <= 0 || vk > 255) return;
   const int generic = GenericOf(vk);
   if (generic != 0 && !DownNow(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
@@ -361,6 +442,13 @@ void X11Desktop::HandleProperty(unsigned long window, unsigned long atom) {
 }
 
 void X11Desktop::Handle(XEvent& event) {
+  if (event.type == FocusIn || event.type == FocusOut) {
+    HandleFocus(event);
+    last_press_ = 0;
+    return;
+  }
+  // Set again below when this event is a key press.
+  last_press_ = 0;
   if (event.type == PropertyNotify) {
     HandleProperty(event.xproperty.window, event.xproperty.atom);
     return;
@@ -417,10 +505,17 @@ void X11Desktop::Handle(XEvent& event) {
       // Our own press comes back as the first press of its key after we sent it.
       const bool own = own_sent_[index] > 0;
       if (own) --own_sent_[index];
-      Press(index,
-            key ? VirtualKeyOfKeycode(static_cast<unsigned>(code), num_lock_)
-                : VirtualKeyOfButton(static_cast<int>(code)),
-            own);
+      const int vk = key ? VirtualKeyOfKeycode(static_cast<unsigned>(code), num_lock_)
+                         : VirtualKeyOfButton(static_cast<int>(code));
+      if (key && vk > 0 && vk < 256 && !keys_[index].down) {
+        last_press_ = index;
+        last_press_latched_before_ = latched_[Slot(vk)];
+        const int generic = GenericOf(vk);
+        last_press_generic_latched_before_ = generic != 0 && latched_[Slot(generic)];
+      }
+      // A press of the user's: a pointer grab from now on is none of the program's press.
+      if (button && !own) pressed_on_ = 0;
+      Press(index, vk, own);
     } else {
       Release(index);
     }
@@ -429,22 +524,22 @@ void X11Desktop::Handle(XEvent& event) {
 }
 
 void X11Desktop::DrainEvents() {
-  keyboard_grab_ = KeyboardGrab::kUnknown;
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
     Handle(event);
   }
+  if (focus_stale_) WatchFocus();
   last_read_ = std::chrono::steady_clock::now();
 }
 
 void X11Desktop::ProcessQueued() {
-  keyboard_grab_ = KeyboardGrab::kUnknown;
   while (XEventsQueued(display_, QueuedAlready) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
     Handle(event);
   }
+  if (focus_stale_) WatchFocus();
 }
 
 void X11Desktop::ReadEventsIfDue() {
@@ -537,7 +632,16 @@ void X11Desktop::SendButton(int button, bool down) {
   if (down) ++own_sent_[kButtonBase + static_cast<std::size_t>(button)];
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
   XFlush(display_);
-  if (button == 1) left_held_ = down;
+  if (button != 1) return;
+  if (down) {
+    // The window found under the cursor right before takes the press, and the pointer with it.
+    pressed_on_ = cleared_for_press_;
+  } else if (left_held_) {
+    // A release of a press that was made, not of one that a check held back.
+    released_at_ = std::chrono::steady_clock::now();
+  }
+  left_held_ = down;
+  cleared_for_press_ = 0;
 }
 
 void X11Desktop::KeyDown(int vk) { SendKey(vk, true); }
@@ -591,7 +695,7 @@ void X11Desktop::WatchListed() {
     }
     // Its name changes and its end are heard from now on; one that is gone already is known so.
     XErrorTrap trap(display_);
-    XSelectInput(display_, window, PropertyChangeMask | StructureNotifyMask);
+    XSelectInput(display_, window, PropertyChangeMask | StructureNotifyMask | FocusChangeMask);
     listed[window].destroyed = trap.Failed();
   }
   listed_ = std::move(listed);
@@ -689,7 +793,9 @@ bool X11Desktop::ClientUnderCursor(WindowId window) {
   // Then, over the window, one more: whether another program holds the pointer grabbed, which
   // would take the press wherever the pointer stands. Asked after the walk, whose answers come
   // only once the server has taken the program's last release of the button: the hold on the
-  // pointer that the board had while the button was down is over by then.
+  // pointer that the server gave the window's client for the press is over by then. A client may
+  // hold it longer with a grab of its own (a browser keeps it until it has read the release, a
+  // millisecond or more later): a grab found then is that client's, and the press goes to it.
   bool over = false;
   {
     XErrorTrap trap(display_);
@@ -705,7 +811,26 @@ bool X11Desktop::ClientUnderCursor(WindowId window) {
     }
     if (!over || trap.Failed()) return false;
   }
-  return !GrabbedByAnother(Grabbed::kPointer);
+  if (!GrabbedByAnother(Grabbed::kPointer)) {
+    // Seen free: a grab found from now on is no hold of the program's last press.
+    pressed_on_ = 0;
+  } else if (!PressHoldOf(window)) {
+    // Nor is one found after a press was held back.
+    pressed_on_ = 0;
+    return false;
+  }
+  cleared_for_press_ = window;
+  return true;
+}
+
+bool X11Desktop::PressHoldOf(WindowId window) const {
+  // The hold began with the program's press on this window and has not been seen to end. Only
+  // for a moment after the release: later, or had it been seen to end, another program that
+  // grabbed the pointer meanwhile would get the press. Nothing else can grab the pointer while
+  // the window's client holds it.
+  constexpr auto kMoment = std::chrono::milliseconds(250);
+  return window != 0 && pressed_on_ == window &&
+         (left_held_ || std::chrono::steady_clock::now() - released_at_ <= kMoment);
 }
 
 ScreenRect X11Desktop::WholeScreen() {

@@ -12,9 +12,12 @@
 // The program's own synthetic presses, and presses made while the keyboard belongs to one of the
 // program's own windows that take typed text, never show in the key state: they neither latch nor
 // count as down. Nor do key presses made while another program holds the keyboard grabbed (a
-// menu, a password prompt, a screen locker): they are typed into it. And while another program
-// holds the pointer grabbed (a menu or a drop-down list, a drag), the button would press there,
-// so no window counts as under the cursor for a press.
+// menu, a password prompt, a screen locker): they are typed into it. Whether it held the grab is
+// known from the focus events with grab mode, which the server sends in order with the key events:
+// a key counts by the grab in force when it was typed, however late it is read. And while another
+// program holds the pointer grabbed (a menu or a drop-down list, a drag), the button would press
+// there, so no window counts as under the cursor for a press; the hold that the board's own client
+// keeps for a moment after the program's release is the board's, and the next press goes on.
 #pragma once
 
 #include <array>
@@ -67,6 +70,7 @@ class X11Desktop : public Desktop {
   void RaiseWindow(WindowId window) override;
   void MaximizeWindow(WindowId window) override;
   bool ClientUnderCursor(WindowId window) override;
+  bool KeyboardGrabbedByAnother() override;
   // The primary monitor, or the whole screen when RandR names none.
   ScreenRect Screen() override;
   ScreenRect WholeScreen() override;
@@ -142,8 +146,15 @@ class X11Desktop : public Desktop {
   // Whether another program holds the pointer, or the keyboard, grabbed now. One round trip.
   enum class Grabbed { kPointer, kKeyboard };
   bool GrabbedByAnother(Grabbed device);
-  // The same for the keyboard, asked once for all the key presses read together.
-  bool KeyboardGrabbedByAnother();
+  // Whether a pointer grab found over `window` may be the one that the window's client took with
+  // the program's own press there and keeps for a moment after the program's release.
+  bool PressHoldOf(WindowId window) const;
+  // A focus event: the keyboard grab begins or ends, or the focus moves.
+  void HandleFocus(const _XEvent& event);
+  // Who holds a keyboard grab that has just begun, told by the event that says so.
+  void KeyboardGrabBegins();
+  // Hears the focus events of the window that has the keyboard focus, wherever it is.
+  void WatchFocus();
   void SendKey(int vk, bool down);
   void SendButton(int button, bool down);
   // Selects the raw events of the master devices on the root: keys and buttons, and motion too
@@ -181,8 +192,23 @@ class X11Desktop : public Desktop {
   // A window that is never shown, for asking whether another program holds a grab: a grab of it
   // fails, as another program's grab when there is one, else as not shown, and never succeeds.
   unsigned long unshown_ = 0;
-  enum class KeyboardGrab { kUnknown, kOwnOrNone, kAnother };
-  KeyboardGrab keyboard_grab_ = KeyboardGrab::kUnknown;  // asked since the last read of events
+  // The keyboard grab in force as far as the events read so far tell, and who holds it.
+  enum class KeyboardGrab { kNone, kOwn, kAnother };
+  KeyboardGrab keyboard_grab_ = KeyboardGrab::kNone;
+  // The last key press read, while no other event has been read after it: a grab that begins
+  // right behind it is a passive grab that the key itself set off, and the key is typed into it.
+  std::size_t last_press_ = 0;  // 0: none
+  bool last_press_latched_before_ = false;
+  bool last_press_generic_latched_before_ = false;
+  // The window that had the keyboard focus when it was last read, heard because it is listed, the
+  // root, or selected for it alone; read again after the focus moves.
+  unsigned long focus_ = 0;
+  bool focus_stale_ = true;
+  // The window on which the program's last press of the button went down, after a check found it
+  // under the cursor; 0 once a check saw the pointer free, or the user pressed a button.
+  WindowId cleared_for_press_ = 0;
+  WindowId pressed_on_ = 0;
+  std::chrono::steady_clock::time_point released_at_{};
   KeyboardMapping mapping_;
   std::chrono::steady_clock::time_point last_read_{};
   bool read_by_event_loop_ = false;
