@@ -140,7 +140,7 @@ TEST_F(HoverWatchTest, ADragOnTheMainWindowWhereverItStandsIsNoStrokeOnTheBoard)
   const Drag at_the_start[] = {
       {"the lowest client rows", {s.client_x + 5, s.client_y + s.height - 3}, 30, 0},
       {"the frame below", {s.client_x + 5, s.OuterBottom() - 1}, 30, 0},
-      {"the left column", {s.OuterLeft() + 1, s.client_y + 100}, 0, 30},
+      {"the left column", {s.client_x + 1, s.client_y + 100}, 0, 30},
   };
   for (const Drag& d : at_the_start) {
     const std::size_t before = Plus();
@@ -159,7 +159,7 @@ TEST_F(HoverWatchTest, ADragOnTheMainWindowWhereverItStandsIsNoStrokeOnTheBoard)
        {moved.client_x + moved.width / 2, moved.client_y + 3}, 30, 0},
       {"the lowest client rows there", {moved.client_x + 5, moved.client_y + moved.height - 3},
        30, 0},
-      {"the left column there", {moved.OuterLeft() + 1, moved.client_y + 100}, 0, 30},
+      {"the left column there", {moved.client_x + 1, moved.client_y + 100}, 0, 30},
   };
   for (const Drag& d : moved_away) {
     before = Plus();
