@@ -1,5 +1,7 @@
 #include "engine/key_scanner.h"
 
+#include <bitset>
+
 #include "engine/arrow_keys.h"
 #include "engine/cursor_readers.h"
 #include "engine/glyph_finisher.h"
@@ -48,13 +50,34 @@ void KeyScanner::PauseFor(int ms) {
   form1_.Timer0.SetEnabled(true);
 }
 
+namespace {
+// The codes a scan reads: all but the left button, Shift and Ctrl, which the sampler and the
+// watchers read, and Left Shift, which nothing reads: a press of it, as for a capital letter,
+// stays latched and must not keep every later scan going.
+constexpr struct {
+  int first, last;
+} kScanned[] = {{2, 15}, {18, 159}, {161, 255}};
+
+const std::bitset<256>& ScannedCodes() {
+  static const std::bitset<256> codes = [] {
+    std::bitset<256> set;
+    for (const auto& range : kScanned) {
+      for (int k = range.first; k <= range.last; ++k) set.set(static_cast<std::size_t>(k));
+    }
+    return set;
+  }();
+  return codes;
+}
+}  // namespace
+
 void KeyScanner::Timer0_Timer() {
   form1_.Timer0.SetInterval(20);
-  // With no key down and none pressed since the last scan, every code reads 0 and is passed by.
-  if (!desktop_.AnyKeyDownOrPressed()) return;
-  for (int k = 2; k <= 15; ++k) ZaForKey(k);
-  for (int k = 18; k <= 159; ++k) ZaForKey(k);
-  for (int k = 161; k <= 255; ++k) ZaForKey(k);
+  // With none of its codes down and none pressed since the last scan, every code it reads reads
+  // 0 and is passed by.
+  if (!desktop_.AnyKeyDownOrPressedAmong(ScannedCodes())) return;
+  for (const auto& range : kScanned) {
+    for (int k = range.first; k <= range.last; ++k) ZaForKey(k);
+  }
 }
 
 void KeyScanner::ZaForKey(int kakvo) {

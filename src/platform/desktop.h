@@ -5,6 +5,7 @@
 // neither latch nor show as down (their releases still end a key's down state).
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -95,6 +96,12 @@ class Desktop {
   // False only when GetAsyncKeyState would answer 0 for every code now: no key or button down and
   // none went down since its last asynchronous query. A scan of every code may then pass them by.
   virtual bool AnyKeyDownOrPressed() { return true; }
+  // The same for the codes in `codes` alone: false only when GetAsyncKeyState would answer 0 for
+  // each of them now. A scan of those codes may then pass them by, whatever the others read.
+  virtual bool AnyKeyDownOrPressedAmong(const std::bitset<256>& codes) {
+    (void)codes;
+    return AnyKeyDownOrPressed();
+  }
 
   // Synthetic key events: the windows receive them, the key state above never shows them.
   virtual void KeyDown(int vk) = 0;

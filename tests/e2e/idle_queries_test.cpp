@@ -182,6 +182,8 @@ TEST_F(IdleQueriesTest, TheHoverWatchFollowsThePointer) {
   } moves[] = {
       {"moved from elsewhere", [&] { notes.MovePointer(123, 234); }, {123, 234}},
       {"moved by the program", [&] { desktop->SetCursorPos(321, 432); }, {321, 432}},
+      {"warped onto another window", [&] { notes.WarpPointer(200, 100); }, {200, 100}},
+      {"warped off it", [&] { notes.WarpPointer(500, 600); }, {500, 600}},
       {"warped, then a click",
        [&] {
          notes.WarpPointer(222, 111);

@@ -1,6 +1,7 @@
 // The pointer warped by another client (a remote or accessibility tool, a window manager that
 // takes the pointer to the window it focuses) is where the program reads it: the next symbol
-// starts there, and a selection made there frames what it should.
+// starts there, a selection made there frames what it should, and a press where it was warped
+// onto the program's main window is not taken for a stroke on the board.
 #include <gtest/gtest.h>
 
 #include "program_actions.h"
@@ -68,6 +69,36 @@ TEST_F(WarpedPointerTest, ADigitTypedAfterAWarpStartsWhereThePointerIs) {
   // The glyph lies within its own size of the warped pointer, far from the old pen.
   EXPECT_LT(std::abs(first.front().x - warped.x), 30) << first.front().x << "," << first.front().y;
   EXPECT_LT(std::abs(first.front().y - warped.y), 30) << first.front().x << "," << first.front().y;
+}
+
+TEST_F(WarpedPointerTest, ADragWhereThePointerWasWarpedOntoTheMainWindowIsNoStrokeOnTheBoard) {
+  Tap(49);   // 1
+  Tap(107);  // keypad +, two strokes
+  const std::size_t written = SettledStrokes();
+  ASSERT_GE(written, 3u);
+  // Warped onto the top of the main window's client area, beside its controls; a hand on the
+  // mouse then drags there, the pointer carried by warps.
+  const WindowId main = FindWindowTitled(*desktop, "Zembrin");
+  ASSERT_NE(main, 0u);
+  const ScreenPoint on_main = OnWindow(*desktop, main, 4545 / 2, 45);
+  Warp(on_main);
+  std::this_thread::sleep_for(milliseconds(300));
+  XTestFakeButtonEvent(other, 1, True, CurrentTime);
+  XSync(other, False);
+  for (int dx = 2; dx <= 30; dx += 2) {
+    std::this_thread::sleep_for(milliseconds(20));
+    Warp({on_main.x + dx, on_main.y});
+  }
+  std::this_thread::sleep_for(milliseconds(200));
+  XTestFakeButtonEvent(other, 1, False, CurrentTime);
+  XSync(other, False);
+  Warp(kStart);
+  std::this_thread::sleep_for(milliseconds(300));
+  desktop->ActivateWindow(FindWindowTitled(*desktop, "Jam - Google"));
+  // Backspace takes the whole plus sign off, not one stroke of it for a stroke drawn by hand.
+  Tap(vk::kBack);
+  std::this_thread::sleep_for(milliseconds(1500));
+  EXPECT_EQ(ReadStrokes(strokes).size(), written - 2);
 }
 
 TEST_F(WarpedPointerTest, ARightDragAfterAWarpFramesTheSelectionAndWritesItsResult) {

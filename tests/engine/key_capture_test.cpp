@@ -198,6 +198,24 @@ TEST_F(KeyCaptureTest, ShiftedAndCapsLockLettersAreDrawnAsCapitals) {
   EXPECT_EQ(BoardStrokes(), Expected({50, 52}, {500, 400}));
 }
 
+TEST_F(KeyCaptureTest, OnceTheKeysAreUpTheScanReadsNoCodeWhicheverShiftWasUsed) {
+  // A capital letter with either Shift, and a plain one: a second later the scans pass every
+  // code by, the letter keys' among them.
+  StartWriting();
+  for (int shift : {vk::kLShift, vk::kRShift, 0}) {
+    SCOPED_TRACE(shift);
+    const std::int64_t t = host.Now();
+    if (shift != 0) Down(shift, t + 100);
+    Tap(kA, t + 150);
+    if (shift != 0) Up(shift, t + 300);
+    host.AdvanceTo(t + 1500);
+    const int before = desk.async_queries[kA];
+    host.AdvanceTo(t + 2500);
+    EXPECT_EQ(desk.async_queries[kA], before);
+  }
+  EXPECT_EQ(QueueFrom(), (std::vector<std::string>{"65/1", "65/1", "65/0"}));
+}
+
 TEST_F(KeyCaptureTest, LeftAltSwitchesTheAlphabetBothWays) {
   StartWriting();
   Tap(vk::kLMenu, 100);

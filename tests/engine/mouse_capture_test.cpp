@@ -203,6 +203,63 @@ TEST_F(MouseCaptureTest, PressesOverTheMainWindowOrAShownLimitsDialogAreNotFollo
   }
 }
 
+TEST_F(MouseCaptureTest, TheWatchCountsTheWindowsFrameAndFollowsAWindowTheUserMoved) {
+  // A window manager's frame: 4 pixels at the sides and below, a title bar of 22. The main
+  // window (150 x 500 at 2800, -900) stands by its frame's top and right edges: its frame spans
+  // x 2792..2950 and y -900..-374. The dialog (200 x 100 at 1000, 100) is centred frame
+  // included: x 996..1204, y 87..213.
+  desk.SetFormFrame({4, 4, 22, 4});
+  p.form1.Show();
+  p.form4.SetLeft(1000 * 15);
+  p.form4.SetTop(100 * 15);
+  p.form4.SetWidth(200 * 15);
+  p.form4.SetHeight(100 * 15);
+  p.form4.Show();
+  struct Case {
+    const char* name;
+    bool moved;  // the user has dragged the main window to 1500, 300
+    ScreenPoint cursor;
+    int over;
+  } cases[] = {
+      {"the main window's left frame", false, {2794, -600}, 1},
+      {"its client area's left column", false, {2797, -600}, 1},
+      {"its lowest client rows", false, {2850, -390}, 1},
+      {"its frame's bottom", false, {2850, -376}, 1},
+      {"below its frame", false, {2850, -374}, 0},
+      {"the dialog's title bar", false, {1100, 90}, 1},
+      {"the dialog's frame below", false, {1100, 211}, 1},
+      {"where the main window stood", true, {2850, -600}, 0},
+      {"where the user put it", true, {1600, 450}, 1},
+      {"its frame's left edge there", true, {1501, 450}, 1},
+      {"just below it there", true, {1600, 826}, 0},
+  };
+  StartWriting();
+  std::int64_t t = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.moved) desk.UserMoveWindow(p.form1.Handle(), 1500, 300);
+    p.g.CurX = 10;
+    p.g.CurY = 10;
+    desk.UserMove(c.cursor.x, c.cursor.y);
+    host.At(t + 100, [&] { desk.UserLeftDown(); });
+    host.At(t + 300, [&] { desk.UserLeftUp(); });
+    t += 1000;
+    host.AdvanceTo(t);
+    EXPECT_EQ(p.g.MouseOverOwnForm, c.over);
+    EXPECT_EQ((ScreenPoint{p.g.CurX, p.g.CurY}), (c.over ? ScreenPoint{10, 10} : c.cursor));
+  }
+  // The window reads as it stands, frame included; a new size keeps it where the user put it.
+  p.form1.SetHeight(600 * 15);
+  EXPECT_EQ(p.form1.Left(), 1500 * 15);
+  EXPECT_EQ(p.form1.Top(), 300 * 15);
+  EXPECT_EQ(p.form1.Width(), 158 * 15);
+  EXPECT_EQ(p.form1.Height(), 626 * 15);
+  // Given a new place, it goes there.
+  p.form1.SetLeft(2000 * 15);
+  EXPECT_EQ(p.form1.Left(), (2000 - 8) * 15);
+  EXPECT_EQ(p.form1.Top(), -900 * 15);
+}
+
 TEST_F(MouseCaptureTest, APressCarriedOverTheMainWindowIsTakenWhenTheCursorLeavesIt) {
   StartWriting();
   MoveTo(2700, -600, 900);

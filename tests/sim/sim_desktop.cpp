@@ -63,10 +63,20 @@ void SimDesktop::LeftButtonUp() { ButtonUp(EventSource::Program); }
 
 std::int16_t SimDesktop::GetAsyncKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
+  ++async_queries[Slot(vk)];
   const bool down = ReportedDown(vk);
   const bool latched = latched_[Slot(vk)];
   latched_[Slot(vk)] = false;
   return static_cast<std::int16_t>((down ? 0x8000 : 0) | (latched ? 1 : 0));
+}
+
+bool SimDesktop::AnyKeyDownOrPressed() { return AnyKeyDownOrPressedAmong(std::bitset<256>().set()); }
+
+bool SimDesktop::AnyKeyDownOrPressedAmong(const std::bitset<256>& codes) {
+  for (int vk = 0; vk < 256; ++vk) {
+    if (codes[Slot(vk)] && (ReportedDown(vk) || latched_[Slot(vk)])) return true;
+  }
+  return false;
 }
 
 std::int16_t SimDesktop::GetKeyState(int vk) {
@@ -267,9 +277,43 @@ bool SimDesktop::IsMaximized(WindowId window) const {
 }
 
 WindowId SimDesktop::FormOpened(Form& form) {
-  return AddWindow(form.Caption->empty() ? form.Name() : form.Caption.get(),
-                   ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
-                              form.Width() / kTwipsPerPixel, form.Height() / kTwipsPerPixel});
+  const WindowId id = AddWindow(form.Caption->empty() ? form.Name() : form.Caption.get(), {});
+  Window* w = Find(id);
+  w->form = &form;
+  PlaceForm(*w);
+  return id;
+}
+
+void SimDesktop::PlaceForm(Window& w) {
+  const Form& form = *w.form;
+  // The pure red of a see-through window is the colour key: such a window has no frame.
+  const bool framed = form.Border != BorderStyle::None && form.BackColor() != 0x0000FF;
+  const FrameEdges frame = framed ? form_frame_ : FrameEdges{};
+  const ScreenPoint given{form.GivenLeft(), form.GivenTop()};
+  if (given != w.given) w.moved.reset();
+  w.given = given;
+  // The frame's corner in twips, as the form gives it.
+  const int across = frame.left + frame.right;
+  const int down = frame.top + frame.bottom;
+  int left = given.x - (form.CentredAcross ? across / 2 : across) * kTwipsPerPixel;
+  int top = given.y - (form.CentredDown ? down / 2 : 0) * kTwipsPerPixel;
+  if (w.moved) {
+    left = w.moved->x * kTwipsPerPixel;
+    top = w.moved->y * kTwipsPerPixel;
+  }
+  const int width = form.GivenWidth() + across * kTwipsPerPixel;
+  const int height = form.GivenHeight() + down * kTwipsPerPixel;
+  w.rect = ScreenRect{left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                      height / kTwipsPerPixel};
+  w.title_bar = frame.top;
+  if (framed && form.Visible()) w.form->StandsAt(left, top, width, height);
+}
+
+void SimDesktop::UserMoveWindow(WindowId window, int left, int top) {
+  Window* w = Find(window);
+  if (w == nullptr || w->form == nullptr) return;
+  w->moved = ScreenPoint{left, top};
+  PlaceForm(*w);
 }
 
 void SimDesktop::FormClosed(Form& form) { RemoveWindow(form.Handle()); }
@@ -282,8 +326,7 @@ void SimDesktop::FormChanged(Form& form) {
   }
   if (Window* w = Find(form.Handle())) {
     w->title = form.Caption->empty() ? form.Name() : form.Caption.get();
-    w->rect = ScreenRect{form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
-                         form.Width() / kTwipsPerPixel, form.Height() / kTwipsPerPixel};
+    PlaceForm(*w);
   }
 }
 

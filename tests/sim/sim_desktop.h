@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +66,10 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void LeftButtonUp() override;
   std::int16_t GetAsyncKeyState(int vk) override;
   std::int16_t GetKeyState(int vk) override;
+  bool AnyKeyDownOrPressed() override;
+  bool AnyKeyDownOrPressedAmong(const std::bitset<256>& codes) override;
+  // How often the program has asked for each code's asynchronous state.
+  std::array<int, 256> async_queries{};
   void KeyDown(int vk) override;
   void KeyUp(int vk) override;
   void ReleaseHeld() override;
@@ -119,6 +125,17 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   // Another program holds the keyboard grabbed (a menu, a password prompt) until called again
   // with false: every key, the user's and the program's, goes to it, and none counts.
   void GrabKeyboardByAnother(bool grabbed) { keyboard_grabbed_ = grabbed; }
+  // The frame the simulated window manager puts around every form's window that has one (not a
+  // borderless or see-through one), in pixels: none unless set. A framed window stands as on the
+  // real desktop: its frame's top edge at its form's top and its right edge at its form's right
+  // edge, or centred where its form centres it, the form's size inside; the title bar is the top.
+  struct FrameEdges {
+    int left = 0, right = 0, top = 0, bottom = 0;
+  };
+  void SetFormFrame(FrameEdges frame) { form_frame_ = frame; }
+  // The user drags a form's window by its frame: its outer corner goes to (left, top). It stays
+  // there until its form is given another place.
+  void UserMoveWindow(WindowId window, int left, int top);
   // Makes the cursor query fail until called again with false.
   void FailCursorQueries(bool fail) { fail_cursor_queries_ = fail; }
   // The program's next press of `vk` goes down and then fails (TickFailure), as a step that
@@ -170,7 +187,15 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
     bool maximized = false;
     int title_bar = 0;
     bool topmost = false;
+    // A form's window: its form, the place it was last given (twips), and where the user put its
+    // frame's corner since (pixels).
+    Form* form = nullptr;
+    ScreenPoint given{};
+    std::optional<ScreenPoint> moved = std::nullopt;
   };
+  // Places a form's window as the form gives and the user moved it, and tells the form.
+  void PlaceForm(Window& w);
+  FrameEdges form_frame_;
   // Puts the window at the front of its layer: topmost windows stay above all others.
   void Restack(WindowId window);
 

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -12,6 +14,7 @@
 #include <variant>
 
 #include "platform/qt/qt_caption_width.h"
+#include "platform/qt/qt_frame_watch.h"
 #include "platform/qt/qt_pixels.h"
 #include "platform/qt/qt_stacking.h"
 
@@ -141,6 +144,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       placed_on_screen_ = true;
       MoveOnScreen(*this, place_);
     }
+    // A window the window manager has framed and shown tells where it stands, frame included,
+    // and from then on whenever its frame moves.
+    if (event->type() == QEvent::Expose && Framed() && windowHandle()->isExposed()) {
+      frame_window_ = WatchFrameOf(*this);
+      TellWhereItStands(std::nullopt);
+    }
     return QWidget::eventFilter(watched, event);
   }
   // The pointer over any control is over the window too. A pointer that jumps onto a control
@@ -231,7 +240,9 @@ void FormWindow::ApplyWindow() {
   palette.setColor(QPalette::Window, ColourOf(form_.BackColor()));
   setPalette(palette);
   const QSize size = FittingSize(
-      QSize(Pixels(form_.Width()) + 2 * ring_, Pixels(form_.Height()) + 2 * ring_));
+      QSize(Pixels(form_.GivenWidth()) + 2 * ring_, Pixels(form_.GivenHeight()) + 2 * ring_));
+  // A window kept lower than its form for the work area still counts at its form's height.
+  fitted_ = size.height() != Pixels(form_.GivenHeight()) + 2 * ring_;
   // A shown window whose size changes stays where it stands, unless it would then reach below
   // the screen. The toolkit asks for the new size together with the place it believes the window
   // has, which is what the window manager last told it, and one window manager (icewm) tells a
@@ -256,9 +267,14 @@ void FormWindow::ApplyWindow() {
     place_ = place;
     if (windowHandle() != nullptr && isVisible()) {
       windowHandle()->setPosition(place);
+      const double ratio = ScreenPixelRatio();
+      TellWhereItStands(QPoint(static_cast<int>(std::lround(place.x() * ratio)),
+                               static_cast<int>(std::lround(place.y() * ratio))));
     } else {
       move(place);
     }
+  } else if (isVisible()) {
+    TellWhereItStands(std::nullopt);
   }
   if (form_.Topmost() != topmost_) {
     topmost_ = form_.Topmost();
@@ -276,7 +292,7 @@ FormWindow::Edges FormWindow::FrameInPixels() {
 }
 
 QPoint FormWindow::PlaceOfClientArea() {
-  QPoint place(Pixels(form_.Left()) - ring_, Pixels(form_.Top()) - ring_);
+  QPoint place(Pixels(form_.GivenLeft()) - ring_, Pixels(form_.GivenTop()) - ring_);
   if (!Framed()) return place;
   // A framed window stands by its frame: the frame's top edge at the form's top and its right edge
   // at the form's right edge, so a window at the right edge of the screen stands there whole. The
@@ -327,6 +343,33 @@ QPoint FormWindow::PlaceForSize(QSize size) {
     here.setY(std::max(area.y() + frame.top, here.y() - below));
   }
   return here;
+}
+
+void FormWindow::TellWhereItStands(std::optional<QPoint> client_on_screen) {
+  // A window without a frame stands where the program puts it, and no user moves it: the
+  // program's own see-through strips keep the place and size their forms give.
+  if (!Framed() || windowHandle() == nullptr) return;
+  const double ratio = ScreenPixelRatio();
+  auto device = [ratio](int pixels) { return static_cast<int>(std::lround(pixels * ratio)); };
+  // The client area where it is known to go, or where the X server has it.
+  const QPoint client = client_on_screen ? *client_on_screen : ClientAreaOnScreen(*this);
+  const FrameExtents frame = FrameOf(*this);
+  const int client_width = device(width());
+  const int client_height = fitted_ ? form_.GivenHeight() / kTwipsPerPixel : device(height());
+  form_.StandsAt((client.x() - frame.left) * kTwipsPerPixel,
+                 (client.y() - frame.top) * kTwipsPerPixel,
+                 (client_width + frame.left + frame.right) * kTwipsPerPixel,
+                 (client_height + frame.top + frame.bottom) * kTwipsPerPixel);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible()) TellWhereItStands(std::nullopt);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (isVisible()) TellWhereItStands(std::nullopt);
 }
 
 void FormWindow::Sync() {
@@ -407,7 +450,7 @@ void FormWindow::ShowNormal() {
     RefuseMinimiseAndMaximise(*this);
   }
   showNormal();
-  if (was_hidden && see_through_ && windowHandle() != nullptr) {
+  if (was_hidden && windowHandle() != nullptr) {
     placed_on_screen_ = false;
     windowHandle()->installEventFilter(this);
   }
@@ -450,7 +493,12 @@ void FormWindow::changeEvent(QEvent* event) {
   if (after_event_) after_event_();
 }
 
-QtWindowSystem::QtWindowSystem() {
+QtWindowSystem::QtWindowSystem()
+    : frame_moves_([this](unsigned long frame, QPoint corner) { FrameMoved(frame, corner); }) {
+  // A window's frame moved by the window manager (the user drags it) tells where it stands.
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    app->installNativeEventFilter(&frame_moves_);
+  }
   // Every window of this process that takes the focus and shows no form is a dialog of the
   // program; its handle is kept, since the window manager may name it active after it is gone.
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -463,7 +511,20 @@ QtWindowSystem::QtWindowSystem() {
   }
 }
 
-QtWindowSystem::~QtWindowSystem() { QObject::disconnect(focus_watch_); }
+QtWindowSystem::~QtWindowSystem() {
+  QObject::disconnect(focus_watch_);
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    app->removeNativeEventFilter(&frame_moves_);
+  }
+}
+
+void QtWindowSystem::FrameMoved(unsigned long frame, QPoint corner) {
+  for (auto& [form, window] : windows_) {
+    if (window->frame_window_ != frame || !window->isVisible()) continue;
+    const FrameExtents extents = FrameOf(*window);
+    window->TellWhereItStands(corner + QPoint(extents.left, extents.top));
+  }
+}
 
 bool QtWindowSystem::ShowsForm(const QWindow* window) const {
   for (const auto& [form, form_window] : windows_) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/qt/qt_control_views.h"
+#include "platform/qt/qt_frame_watch.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/window_system.h"
 
@@ -37,6 +38,8 @@ class FormWindow : public QWidget, private ControlViewHost {
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Makes the view of control i (its container's is made already).
@@ -84,6 +87,13 @@ class FormWindow : public QWidget, private ControlViewHost {
   // Where the client area of a shown window goes when it takes `size`: where it stands, lifted
   // when it would reach below the work area, and back down when it shrinks again.
   QPoint PlaceForSize(QSize size);
+  // Tells the form where the window stands, frame included: its client area at
+  // `client_on_screen` (screen pixels) when that is known, else where the X server has it.
+  void TellWhereItStands(std::optional<QPoint> client_on_screen);
+  // The window manager's frame around the window, heard as it moves; 0 for none.
+  unsigned long frame_window_ = 0;
+  // Whether the window is lower than its form for the work area.
+  bool fitted_ = false;
   // Where the window stood before it was lifted, while it is.
   std::optional<QPoint> lifted_from_;
   // The place last given to the window, in pixels.
@@ -150,6 +160,9 @@ class QtWindowSystem : public WindowSystem {
   void StandInFrontOfBoard(FormWindow& window);
   WindowId board_ = 0;
   bool board_full_screen_ = false;
+  // A frame moved: the window it holds tells where it stands.
+  void FrameMoved(unsigned long frame, QPoint corner);
+  FrameMoves frame_moves_;
   // Whether the window is that of an open form.
   bool ShowsForm(const QWindow* window) const;
   std::set<WindowId> dialogs_;

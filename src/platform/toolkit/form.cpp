@@ -53,6 +53,7 @@ void Form::Close() {
   Set(open_, false);
   Set(visible_, false);
   handle_ = 0;
+  stands_.reset();
   Set(left_, design_left_);
   Set(top_, design_top_);
   Set(width_, design_width_);
@@ -60,26 +61,10 @@ void Form::Close() {
   ResetControls();
 }
 
-void Form::SetLeft(int twips) {
-  Open();
-  Set(left_, twips);
-  Changed();
-}
-void Form::SetTop(int twips) {
-  Open();
-  Set(top_, twips);
-  Changed();
-}
-void Form::SetWidth(int twips) {
-  Open();
-  Set(width_, twips);
-  Changed();
-}
-void Form::SetHeight(int twips) {
-  Open();
-  Set(height_, twips);
-  Changed();
-}
+void Form::SetLeft(int twips) { SetGeometry(left_, twips); }
+void Form::SetTop(int twips) { SetGeometry(top_, twips); }
+void Form::SetWidth(int twips) { SetGeometry(width_, twips); }
+void Form::SetHeight(int twips) { SetGeometry(height_, twips); }
 
 Revision RevisionOf(const ControlEntry& entry) {
   return std::visit([](const auto* control) { return control->Revised(); }, entry.control);

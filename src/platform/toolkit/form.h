@@ -85,15 +85,31 @@ class Form {
   // 0 for a closed window; never opens it.
   std::uint64_t Handle() const { return open_ ? handle_ : 0; }
 
-  // Geometry in twips. Setting a value opens a closed window; reading does not.
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  // Geometry in twips. Setting a value opens a closed window and places or sizes the window by
+  // it; reading does not open one. A read gives where the window stands: once its real window has
+  // told its bounds (StandsAt), those, frame included, wherever the window manager or the user has
+  // put it; while it has told none since it was opened or since a value set here changed (a
+  // window not shown yet, a window without a real one), the values set.
+  int Left() const { return stands_ ? stands_->left : left_; }
+  int Top() const { return stands_ ? stands_->top : top_; }
+  int Width() const { return stands_ ? stands_->width : width_; }
+  int Height() const { return stands_ ? stands_->height : height_; }
   void SetLeft(int twips);
   void SetTop(int twips);
   void SetWidth(int twips);
   void SetHeight(int twips);
+  // The values set, which the real window applies: it stands by them as its window system's
+  // frame allows (a frame added around the size set), and stays where the user moved it until a
+  // place set here changes.
+  int GivenLeft() const { return left_; }
+  int GivenTop() const { return top_; }
+  int GivenWidth() const { return width_; }
+  int GivenHeight() const { return height_; }
+  // The real window tells where it stands on the screen: its outer bounds in twips, frame
+  // included. Nothing the window shows changes by it.
+  void StandsAt(int left, int top, int width, int height) {
+    stands_ = Standing{left, top, width, height};
+  }
 
   std::uint32_t BackColor() const { return back_color_; }
   void SetBackColor(std::uint32_t rgb) {
@@ -139,6 +155,13 @@ class Form {
     field = value;
     revision_ = NextRevision();
   }
+  // Sets a value of the place or size: a changed one counts until the real window tells again.
+  void SetGeometry(int& field, int twips) {
+    Open();
+    if (field != twips) stands_.reset();
+    Set(field, twips);
+    Changed();
+  }
   std::string name_;
   Revision revision_ = 0;
   WindowSystem* window_system_ = nullptr;
@@ -148,6 +171,10 @@ class Form {
   bool loading_ = false;
   std::uint64_t handle_ = 0;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  struct Standing {
+    int left, top, width, height;
+  };
+  std::optional<Standing> stands_;
   int design_left_ = 0, design_top_ = 0, design_width_ = 0, design_height_ = 0;
   std::uint32_t back_color_ = 0;
   bool topmost_ = false;

@@ -64,13 +64,23 @@ const char* MissingExtension(Display* display, int* xi_opcode, int* xkb_event) {
   return nullptr;
 }
 
-// The raw events of the master devices the desktop follows: keys and buttons, with motion or not.
+// The raw events of the master devices the desktop follows: keys and buttons, with motion or not;
+// and the pointer leaving the root window for a window on it.
 void SetRawMasks(unsigned char* bits, bool motion) {
   XISetMask(bits, XI_RawKeyPress);
   XISetMask(bits, XI_RawKeyRelease);
   XISetMask(bits, XI_RawButtonPress);
   XISetMask(bits, XI_RawButtonRelease);
   if (motion) XISetMask(bits, XI_RawMotion);
+  XISetMask(bits, XI_Leave);
+}
+
+// Hears the pointer of the master devices leave `window`, or no longer.
+void HearLeaving(Display* display, Window window, bool on) {
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  if (on) XISetMask(bits, XI_Leave);
+  XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof(bits)), bits};
+  XISelectEvents(display, window, &mask, 1);
 }
 
 // Selects on the root what the desktop follows; returns the RandR screen-change event, or -1
@@ -489,6 +499,17 @@ void X11Desktop::Handle(XEvent& event) {
     Resynchronise();
     return;
   }
+  if (type == XI_Leave) {
+    // The pointer has left the top-level window it stood in at the last hover reading, or the
+    // root for a window on it: moved, or warped by another client, which no raw event tells.
+    // Into a window inside the same top-level window, it stays over that window.
+    const auto* leave = static_cast<const XILeaveEvent*>(cookie->data);
+    if (leave->detail != XINotifyInferior || leave->event == DefaultRootWindow(display_)) {
+      hover_known_ = false;
+    }
+    XFreeEventData(display_, cookie);
+    return;
+  }
   const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
   const bool key = type == XI_RawKeyPress || type == XI_RawKeyRelease;
   const bool button = type == XI_RawButtonPress || type == XI_RawButtonRelease;
@@ -574,6 +595,14 @@ bool X11Desktop::AnyKeyDownOrPressed() {
          std::ranges::any_of(latched_, [](bool latched) { return latched; });
 }
 
+bool X11Desktop::AnyKeyDownOrPressedAmong(const std::bitset<256>& codes) {
+  ReadEventsIfDue();
+  for (int vk = 1; vk < 256; ++vk) {
+    if (codes[static_cast<std::size_t>(vk)] && (DownNow(vk) || latched_[Slot(vk)])) return true;
+  }
+  return false;
+}
+
 std::int16_t X11Desktop::GetKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
   ReadEventsIfDue();
@@ -605,13 +634,38 @@ bool X11Desktop::GetCursorPos(ScreenPoint& point) {
   return true;
 }
 
+bool X11Desktop::QueryPointer(ScreenPoint& point, unsigned long& top_level) {
+  Window root, child;
+  int rx, ry, wx, wy;
+  unsigned mask = 0;
+  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
+                     &mask)) {
+    return false;
+  }
+  point = {rx, ry};
+  top_level = child;
+  return true;
+}
+
 bool X11Desktop::GetHoverPos(ScreenPoint& point) {
   ReadEventsIfDue();
   if (!hover_known_) {
     // Motion heard from before the question on: one that comes while it is answered is not lost.
     if (!hearing_motion_) SelectRawEvents(true);
-    if (!GetCursorPos(hover_)) return false;
+    unsigned long top_level = 0;
+    if (!QueryPointer(hover_, top_level)) return false;
     hover_known_ = true;
+    if (top_level != pointer_top_level_) {
+      // The pointer's leaving of the top-level window it stands in is heard from now on: a warp
+      // by another client sends no raw event, but moves the pointer out of that window when it
+      // moves it onto another. Asked again once heard, for the pointer may have left meanwhile.
+      XErrorTrap trap(display_);
+      if (pointer_top_level_ != 0) HearLeaving(display_, pointer_top_level_, false);
+      pointer_top_level_ = top_level;
+      if (top_level != 0) HearLeaving(display_, top_level, true);
+      unsigned long now_in = 0;
+      if (!QueryPointer(hover_, now_in) || now_in != top_level) hover_known_ = false;
+    }
   }
   point = hover_;
   return true;

@@ -47,12 +47,14 @@ class X11Desktop : public Desktop {
   void SetCursorPos(int x, int y) override;
   bool GetCursorPos(ScreenPoint& point) override;
   // Asks the server only after a raw motion or button event of any pointer, the program's own
-  // included, a move of the cursor by the program, a change of the screen or of the devices.
+  // included, a move of the cursor by the program, the pointer leaving the top-level window it
+  // stood in at the last reading (moved by any client), a change of the screen or of the devices.
   bool GetHoverPos(ScreenPoint& point) override;
   void LeftButtonDown() override;
   void LeftButtonUp() override;
   std::int16_t GetAsyncKeyState(int vk) override;
   bool AnyKeyDownOrPressed() override;
+  bool AnyKeyDownOrPressedAmong(const std::bitset<256>& codes) override;
   std::int16_t GetKeyState(int vk) override;
   void KeyDown(int vk) override;
   void KeyUp(int vk) override;
@@ -217,6 +219,11 @@ class X11Desktop : public Desktop {
   bool hover_known_ = false;
   bool hearing_motion_ = false;
   ScreenPoint hover_;
+  // The top-level window the pointer stood in at the last hover reading (0: the root itself),
+  // whose leaving is heard.
+  unsigned long pointer_top_level_ = 0;
+  // The pointer's position and the top-level window it stands in (0 for none). One round trip.
+  bool QueryPointer(ScreenPoint& point, unsigned long& top_level);
   // What the program pressed and has not released: key codes, and the left button.
   std::string display_name_;
   std::set<unsigned> held_keys_;
