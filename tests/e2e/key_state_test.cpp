@@ -187,6 +187,42 @@ TEST_F(KeyStateTest, TheProgramsOwnKeysAndButtonsNeverShowInItsKeyState) {
   EXPECT_EQ(Bits(program->GetAsyncKeyState(vk::kZ)), 1u);
 }
 
+// The user types through the same device as the program's keys (a remote desktop, an on-screen
+// keyboard, a testing tool) and holds Ctrl and Z while the program sends its Ctrl+Z: the server
+// makes no press for our Ctrl, which is down already. The user's next Ctrl and Z are the user's,
+// however many times this happens.
+TEST_F(KeyStateTest, APressOfOursOfAKeyTheUserHoldsLeavesTheUsersNextPressesTheirs) {
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    user->KeyDown(vk::kLControl);
+    user->KeyDown(vk::kZ);
+    Settle();
+    ASSERT_EQ(Bits(program->GetAsyncKeyState(vk::kLControl)), 0x8001u);
+    ASSERT_EQ(Bits(program->GetAsyncKeyState(vk::kZ)), 0x8001u);
+    program->KeyDown(vk::kLControl);
+    program->KeyDown(vk::kZ);
+    program->KeyUp(vk::kZ);
+    program->KeyUp(vk::kLControl);
+    XSync(program->display(), False);
+    user->KeyUp(vk::kZ);
+    user->KeyUp(vk::kLControl);
+    Settle();
+    // Our releases let the user's keys go at the server: neither is down any more.
+    for (int k : {vk::kLControl, vk::kZ}) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(program->GetAsyncKeyState(k), 0);
+    }
+  }
+  user->KeyDown(vk::kLControl);
+  user->KeyDown(vk::kZ);
+  Settle();
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(vk::kLControl)), 0x8001u);
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(vk::kControl)), 0x8001u);
+  EXPECT_EQ(Bits(program->GetAsyncKeyState(vk::kZ)), 0x8001u);
+  user->KeyUp(vk::kZ);
+  user->KeyUp(vk::kLControl);
+}
+
 TEST_F(KeyStateTest, AKeyHeldBeforeTheStartIsDownButNotPressed) {
   user->KeyDown(66);
   XSync(user->display(), False);

@@ -244,6 +244,7 @@ TEST_F(CtrlKeysTest, EveryCtrlZOfTheUserUndoesTheWholeLastSymbol) {
   } timings[] = {
       {"Z inside Ctrl", 60, 130, 160},
       {"Z let go just after Ctrl", 60, 180, 160},
+      {"Z let go just before Ctrl", 100, 200, 210},
   };
   // x, 1 and k: a ten-step two-stroke glyph, a one-stroke glyph and a twenty-step one.
   struct Symbol {

@@ -184,6 +184,21 @@ void SendReleases(Display* display, const std::set<unsigned>& keys, bool left) {
   XFlush(display);
 }
 
+// Whether the press heard with request number `serial` is one of ours in `sent` (the numbers
+// of the requests that sent our presses of its key, oldest first), which it then takes off. The
+// server makes the events of a sent press while it handles the request, so they carry that
+// request's number. A press of a key that is down already on the device our keys come from makes
+// no event: a key the user holds through the same device, as a remote desktop, an on-screen
+// keyboard or a testing tool types. An event of the key from a later request shows that such a
+// press of ours will never come back; were it kept, it would take the user's next press of that
+// key for ours. A release is told here too, only to drop those.
+bool HeardOwnPress(std::vector<unsigned long>& sent, unsigned long serial) {
+  std::erase_if(sent, [serial](unsigned long request) { return request < serial; });
+  if (sent.empty() || sent.front() != serial) return false;
+  sent.erase(sent.begin());
+  return true;
+}
+
 }  // namespace
 
 void X11Desktop::ReleaseHeld() {
@@ -523,9 +538,7 @@ void X11Desktop::Handle(XEvent& event) {
     const auto code = static_cast<std::size_t>(raw->detail);
     const std::size_t index = key ? code : kButtonBase + code;
     if (type == XI_RawKeyPress || type == XI_RawButtonPress) {
-      // Our own press comes back as the first press of its key after we sent it.
-      const bool own = own_sent_[index] > 0;
-      if (own) --own_sent_[index];
+      const bool own = HeardOwnPress(own_sent_[index], cookie->serial);
       const int vk = key ? VirtualKeyOfKeycode(static_cast<unsigned>(code), num_lock_)
                          : VirtualKeyOfButton(static_cast<int>(code));
       if (key && vk > 0 && vk < 256 && !keys_[index].down) {
@@ -538,6 +551,7 @@ void X11Desktop::Handle(XEvent& event) {
       if (button && !own) pressed_on_ = 0;
       Press(index, vk, own);
     } else {
+      static_cast<void>(HeardOwnPress(own_sent_[index], cookie->serial));
       Release(index);
     }
   }
@@ -683,7 +697,8 @@ void X11Desktop::LeftButtonDown() { SendButton(1, true); }
 void X11Desktop::LeftButtonUp() { SendButton(1, false); }
 
 void X11Desktop::SendButton(int button, bool down) {
-  if (down) ++own_sent_[kButtonBase + static_cast<std::size_t>(button)];
+  if (down)
+    own_sent_[kButtonBase + static_cast<std::size_t>(button)].push_back(NextRequest(display_));
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
   XFlush(display_);
   if (button != 1) return;
@@ -709,7 +724,7 @@ void X11Desktop::SendKey(int vk, bool down) {
   // The key that gives the virtual key's character in the layout in use, so that the board gets
   // the same character on every layout.
   if (const unsigned keycode = KeycodeToSend(vk, mapping_); keycode > 0 && keycode < 256) {
-    if (down) ++own_sent_[keycode];
+    if (down) own_sent_[keycode].push_back(NextRequest(display_));
     XTestFakeKeyEvent(display_, keycode, down ? True : False, CurrentTime);
     XFlush(display_);
     if (down) {

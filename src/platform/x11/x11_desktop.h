@@ -181,8 +181,8 @@ class X11Desktop : public Desktop {
   bool active_stale_ = true;
   std::unordered_map<WindowId, ListedWindow> listed_;
   std::array<Key, kButtonBase + 8> keys_{};
-  std::array<int, kButtonBase + 8>
-      own_sent_{};                     // own presses sent, per key or button, not seen yet
+  // The request numbers of our own presses, per key or button, oldest first, not heard yet.
+  std::array<std::vector<unsigned long>, kButtonBase + 8> own_sent_{};
   std::array<int, 256> down_count_{};  // user's keys down, per virtual-key code
   std::array<bool, 256> latched_{};
   std::array<bool, 256> toggled_{};
