@@ -1,11 +1,13 @@
 // The real program beside the board page in a real browser (Chromium, as an app window): every
 // stroke of two-stroke glyphs reaches the page, the user's own Ctrl+Z takes the whole symbol away
 // every time, the main window stays in sight in front of the board the browser itself shows full
-// screen, and Back and the result bar's "=" act on the page.
+// screen, Back and the result bar's "=" act on the page, and the integral dialog beside it cannot
+// be minimised.
 #include "chromium_board.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -326,6 +328,49 @@ TEST_F(ChromiumBoardTest, BackAndTheResultBarsEqualsActOnThePage) {
       << browser->Strokes() - before_click << " strokes after the click, " << result << " expected";
   EXPECT_EQ(browser->SettledStrokes(), before_click + result);
   Screenshot("chromium_result");
+}
+
+// The definite integral dialog beside the board: the window manager offers it no minimise and no
+// maximise, only a close; one minimised all the same, at a client's request, comes back; once it
+// is closed and the user is back at the board, writing goes on on the page.
+TEST_F(ChromiumBoardTest, TheIntegralDialogCannotBeMinimisedAndWritingGoesOnAfterIt) {
+  ASSERT_NO_FATAL_FAILURE(Start({400, 300}));
+  ASSERT_NO_FATAL_FAILURE(ClickAt(MainControl(*desktop, main, "Command58")));
+  WindowId dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = FindTitle("Definite integral")) != 0; }, seconds(15)));
+  ASSERT_TRUE(session.WaitUntilShown(dialog));
+  // The window manager may settle the actions a moment after it maps the window.
+  std::this_thread::sleep_for(milliseconds(500));
+  const std::vector<unsigned long> actions = PropertyItemsIfThere(
+      X(), static_cast<Window>(dialog), "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
+  for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                             "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), XInternAtom(X(), action, False)), 0)
+        << action;
+  }
+  EXPECT_EQ(std::count(actions.begin(), actions.end(),
+                       XInternAtom(X(), "_NET_WM_ACTION_CLOSE", False)),
+            1);
+  Screenshot("chromium_integral_dialog_" + session.WindowManager());
+
+  XIconifyWindow(X(), static_cast<Window>(dialog), DefaultScreen(X()));
+  XFlush(X());
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_TRUE(session.WaitForWindows([&] { return !Minimised(dialog); }, seconds(5)))
+      << "the minimised dialog did not come back";
+
+  const int before = browser->SettledStrokes(0, milliseconds(500));
+  SendToRoot(X(), static_cast<Window>(dialog), "_NET_CLOSE_WINDOW", CurrentTime, 2);
+  XFlush(X());
+  ASSERT_TRUE(WaitFor([&] { return FindTitle("Definite integral") == 0; }, seconds(5)));
+  // The user turns to the board again.
+  desktop->ActivateWindow(board);
+  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; },
+                                     seconds(10)));
+  const int closed = browser->SettledStrokes(before, milliseconds(800));
+  Type({49});
+  EXPECT_TRUE(browser->WaitForStrokes(closed + PredictedStrokes({{49}}), seconds(5)))
+      << browser->Strokes() - closed << " strokes after the dialog closed";
 }
 
 }  // namespace
