@@ -4,16 +4,13 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include "platform/qt/qt_stacking.h"
 #include "platform/x11/x11_errors.h"
 
 namespace zembrin {
 
 namespace {
-Display* XDisplay() {
-  auto* x11 =
-      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr ? x11->display() : nullptr;
-}
+Display* XDisplay() { return OwnWindowsDisplay(); }
 }  // namespace
 
 unsigned long WatchFrameOf(QWidget& widget) {

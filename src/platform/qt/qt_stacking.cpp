@@ -19,13 +19,15 @@
 
 namespace zembrin {
 
-namespace {
-
-Display* XDisplay() {
+Display* OwnWindowsDisplay() {
   auto* x11 =
       qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 != nullptr ? x11->display() : nullptr;
 }
+
+namespace {
+
+Display* XDisplay() { return OwnWindowsDisplay(); }
 
 // The frame extents the window manager has set on the window, when it has.
 bool ReadFrameExtents(Display* display, Window window, FrameExtents& extents) {

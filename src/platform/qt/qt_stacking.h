@@ -7,8 +7,12 @@
 
 class QPoint;
 class QWidget;
+using Display = struct _XDisplay;
 
 namespace zembrin {
+
+// The X connection of the program's own windows; null where they are not on X11.
+Display* OwnWindowsDisplay();
 
 // Asks the window manager to keep `window` above (or no longer above) the windows that are not
 // kept above. A window that is not shown yet carries the request into its mapping.

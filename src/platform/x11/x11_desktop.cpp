@@ -637,15 +637,8 @@ bool X11Desktop::GetCursorPos(ScreenPoint& point) {
   // moving the pointer to the window it focuses) sends no raw event, and a motion event reaches
   // only the client of the window under the pointer that asked for it, so nothing cheaper shows
   // that a kept position is still right.
-  Window root, child;
-  int rx, ry, wx, wy;
-  unsigned mask = 0;
-  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
-                     &mask)) {
-    return false;
-  }
-  point = {rx, ry};
-  return true;
+  unsigned long top_level = 0;
+  return QueryPointer(point, top_level);
 }
 
 bool X11Desktop::QueryPointer(ScreenPoint& point, unsigned long& top_level) {
