@@ -345,6 +345,11 @@ class Prompt {
   Prompt& operator=(const Prompt&) = delete;
 
   Display* display() const { return display_; }
+  // Takes the keyboard focus, as a prompt that is shown before it grabs the keyboard does.
+  void TakeFocus() {
+    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+  }
   bool Open() {
     const bool grabbed = XGrabKeyboard(display_, window_, False, GrabModeAsync, GrabModeAsync,
                                        CurrentTime) == GrabSuccess;
@@ -375,7 +380,8 @@ class Prompt {
 // Keys typed while another program holds the keyboard grab never count, also when the program
 // reads them only after the grab has ended: the text typed into the prompt, the Return that
 // closes it (released after it closed), and a key that sets off a passive grab of another
-// program (a hot key), read after its release ended that grab. Keys typed after the grab count.
+// program (a hot key), read after its release ended that grab; and a key typed into a prompt that
+// grabbed the keyboard while it had the focus already. Keys typed after the grab count.
 TEST_F(X11DesktopTest, KeysTypedIntoAnotherProgramsGrabNeverCountHoweverLateTheyAreRead) {
   std::string why;
   std::unique_ptr<X11Desktop> user = X11Desktop::Open(&why);
@@ -416,6 +422,19 @@ TEST_F(X11DesktopTest, KeysTypedIntoAnotherProgramsGrabNeverCountHoweverLateThey
   XUngrabKey(other, c, AnyModifier, DefaultRootWindow(other));
   XSync(other, False);
   XCloseDisplay(other);
+
+  // A prompt that has the focus already as it grabs the keyboard: the grab moves no focus, and
+  // no event tells of it.
+  {
+    Prompt prompt;
+    prompt.TakeFocus();
+    ASSERT_TRUE(prompt.Open());
+    const int toggled = desktop->GetKeyState(66) & 1;
+    tap(66);
+    // Read once the press has come: its key toggles whether it counts or not.
+    ASSERT_TRUE(WaitFor([&] { return (desktop->GetKeyState(66) & 1) != toggled; }));
+    EXPECT_FALSE(latched(66));
+  }
 
   // After the grab: the keys count again.
   tap(65);

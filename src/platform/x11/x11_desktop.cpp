@@ -281,6 +281,13 @@ bool X11Desktop::GrabbedByAnother(Grabbed device) {
   return status == AlreadyGrabbed || status == GrabFrozen;
 }
 
+bool X11Desktop::GrabbedNowByAnother() {
+  if (grab_now_ == GrabNow::kUnasked) {
+    grab_now_ = GrabbedByAnother(Grabbed::kKeyboard) ? GrabNow::kAnother : GrabNow::kNoOther;
+  }
+  return grab_now_ == GrabNow::kAnother;
+}
+
 bool X11Desktop::KeyboardGrabbedByAnother() {
   // Asked for keys the program is about to send: the grab in force now, however far the events
   // have been read, and also one held on the window that had the focus already, which moves no
@@ -426,8 +433,11 @@ void X11Desktop::Press(std::size_t index, int vk, bool own) {
   if (key.down) return;  // a key held down repeating is no new press
   key.down = true;
   key.vk = vk;
+  // Asked last: whether another program has the keyboard now costs a round trip, once for all
+  // the presses read together, and only for a press that would count.
   key.counted = vk > 0 && vk < 256 && !own && !TypingIntoOwnWindow() &&
-                !(index < kButtonBase && keyboard_grab_ == KeyboardGrab::kAnother);
+                !(index < kButtonBase &&
+                  (keyboard_grab_ == KeyboardGrab::kAnother || GrabbedNowByAnother()));
   if (vk <= 0 || vk > 255) return;
   const int generic = GenericOf(vk);
   if (generic != 0 && !DownNow(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
@@ -559,6 +569,7 @@ void X11Desktop::Handle(XEvent& event) {
 }
 
 void X11Desktop::DrainEvents() {
+  grab_now_ = GrabNow::kUnasked;
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
@@ -569,6 +580,7 @@ void X11Desktop::DrainEvents() {
 }
 
 void X11Desktop::ProcessQueued() {
+  grab_now_ = GrabNow::kUnasked;
   while (XEventsQueued(display_, QueuedAlready) > 0) {
     XEvent event;
     XNextEvent(display_, &event);

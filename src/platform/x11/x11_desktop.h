@@ -197,6 +197,11 @@ class X11Desktop : public Desktop {
   // The keyboard grab in force as far as the events read so far tell, and who holds it.
   enum class KeyboardGrab { kNone, kOwn, kAnother };
   KeyboardGrab keyboard_grab_ = KeyboardGrab::kNone;
+  // Whether another program holds the keyboard grabbed now, asked once for the presses read
+  // together: a grab of the window that had the focus already moves no focus and sends no event.
+  enum class GrabNow { kUnasked, kAnother, kNoOther };
+  GrabNow grab_now_ = GrabNow::kUnasked;
+  bool GrabbedNowByAnother();
   // The last key press read, while no other event has been read after it: a grab that begins
   // right behind it is a passive grab that the key itself set off, and the key is typed into it.
   std::size_t last_press_ = 0;  // 0: none
