@@ -122,31 +122,8 @@ class ChromiumBoardTest : public SessionTest {
     XFlush(X());
   }
 
-  // The top-level client window whose pixel shows at `p`: from the root down through the
-  // windows at that point (a frame, then what it holds) to the first one the window manager
-  // manages, 0 when none.
-  WindowId ClientAt(ScreenPoint p) {
-    const Window root = DefaultRootWindow(X());
-    const Atom wm_state = XInternAtom(X(), "WM_STATE", False);
-    Window under = root;
-    for (int depth = 0; depth < 32; ++depth) {
-      int x = 0, y = 0;
-      Window child = 0;
-      if (!XTranslateCoordinates(X(), root, under, p.x, p.y, &x, &y, &child) || child == 0) {
-        return 0;
-      }
-      if (!PropertyItemsIfThere(X(), child, "WM_STATE", wm_state, 1).empty()) return child;
-      under = child;
-    }
-    return 0;
-  }
-
-  // The centre of a window's client area on the screen.
-  ScreenPoint Centre(WindowId window) {
-    XWindowAttributes a{};
-    XGetWindowAttributes(X(), static_cast<Window>(window), &a);
-    return OnWindow(*desktop, window, a.width * 15 / 2, a.height * 15 / 2);
-  }
+  WindowId ClientAt(ScreenPoint p) { return zembrin::ClientAt(*desktop, p); }
+  ScreenPoint Centre(WindowId window) { return zembrin::Centre(*desktop, window); }
 
   bool Minimised(WindowId window) {
     return PropertyValueIfThere(X(), static_cast<Window>(window), "WM_STATE",

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/toolkit/virtual_timer_host.h"
+#include "platform/x11/ewmh.h"
 #include "x_session.h"
 
 namespace zembrin {
@@ -122,6 +123,29 @@ std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
   std::uint32_t v = 0;
   for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
   return v;
+}
+
+WindowId ClientAt(X11Desktop& desktop, ScreenPoint p) {
+  Display* x = desktop.display();
+  const Window root = DefaultRootWindow(x);
+  const Atom wm_state = XInternAtom(x, "WM_STATE", False);
+  Window under = root;
+  for (int depth = 0; depth < 32; ++depth) {
+    int wx = 0, wy = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(x, root, under, p.x, p.y, &wx, &wy, &child) || child == 0) {
+      return 0;
+    }
+    if (!PropertyItemsIfThere(x, child, "WM_STATE", wm_state, 1).empty()) return child;
+    under = child;
+  }
+  return 0;
+}
+
+ScreenPoint Centre(X11Desktop& desktop, WindowId window) {
+  XWindowAttributes a{};
+  XGetWindowAttributes(desktop.display(), static_cast<Window>(window), &a);
+  return OnWindow(desktop, window, a.width * 15 / 2, a.height * 15 / 2);
 }
 
 }  // namespace zembrin

@@ -27,6 +27,14 @@ ScreenPoint OnWindow(X11Desktop& desktop, WindowId window, int x_twips, int y_tw
 // lies on.
 ScreenPoint MainControl(X11Desktop& desktop, WindowId main, const std::string& name);
 
+// The top-level client window whose pixel shows at `p`: from the root down through the windows
+// at that point (a frame, then what it holds) to the first one the window manager manages, 0
+// when none.
+WindowId ClientAt(X11Desktop& desktop, ScreenPoint p);
+
+// The centre of a window's client area on the screen.
+ScreenPoint Centre(X11Desktop& desktop, WindowId window);
+
 // A key pressed and released as a hand does, then time for the program to take it.
 void Tap(Desktop& desktop, int vk);
 
