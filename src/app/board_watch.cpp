@@ -76,6 +76,7 @@ void BoardWatch::Timer15_Timer() {
   Globals& g = g_;
   Form1& f = form1_;
   g.TargetWindow = FindWindowByTitle("Jam - Google");
+  desktop_.SetBoardWindow(g.TargetWindow);
   windows_.StayInFrontOfBoard(g.TargetWindow,
                               g.TargetWindow != 0 && desktop_.ShownFullScreen(g.TargetWindow));
   if (g.TargetWindow == 0) {

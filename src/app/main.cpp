@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
   desktop->ReleaseStrandedButton();
   // Keys typed into a dialog or a limits dialog's text boxes are not the board's.
   desktop->SetTextWindows(zembrin::TakesTypedText);
+  // Keys typed while one of the program's own windows has the focus count; those typed into
+  // another program's window, once the board is known, do not.
+  desktop->SetOwnWindows(zembrin::IsOwnWindow);
   // A grab that the program's own windows hold (a pop-up, a button held down on one of them) is
   // the program's, and stops neither the keys nor the presses.
   if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>()) {

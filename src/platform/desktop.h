@@ -136,6 +136,10 @@ class Desktop {
   // A grab of the program's own windows is not another program's. False where the desktop
   // cannot tell.
   virtual bool KeyboardGrabbedByAnother() { return false; }
+  // Names the board the program writes on (0: none found). Once one is named, keys typed while
+  // the keyboard focus is on a window that is neither the board nor one of the program's own are
+  // typed into that window and never show in the key state.
+  virtual void SetBoardWindow(WindowId window) { (void)window; }
 
   // "The screen": the primary monitor, where the pen starts and the main window stands.
   virtual ScreenRect Screen() = 0;

@@ -11,23 +11,6 @@ namespace zembrin {
 
 namespace {
 
-// The generic code that answers for a left or right modifier key, or 0.
-int GenericOf(int vk) {
-  switch (vk) {
-    case vk::kLShift:
-    case vk::kRShift:
-      return vk::kShift;
-    case vk::kLControl:
-    case vk::kRControl:
-      return vk::kControl;
-    case vk::kLMenu:
-    case vk::kRMenu:
-      return vk::kMenu;
-    default:
-      return 0;
-  }
-}
-
 // A generic modifier sent as a key event acts as its left key.
 int SpecificOf(int vk) {
   switch (vk) {
@@ -44,10 +27,27 @@ int SpecificOf(int vk) {
 
 std::size_t Slot(int vk) { return static_cast<std::size_t>(vk & 0xFF); }
 
+// The model's slot of a code: the mouse buttons follow the keyboard's codes, as on X11.
+std::size_t ModelSlot(int vk) {
+  if (vk == vk::kLButton || vk == vk::kRButton || vk == vk::kMButton) {
+    return KeyStateModel::kButtonBase + static_cast<std::size_t>(vk);
+  }
+  return Slot(vk);
+}
+
 }  // namespace
 
 SimDesktop::SimDesktop(const TimerHost& clock, ScreenRect screen) : clock_(clock), screen_(screen) {
   cursor_ = {screen.left + screen.width / 2, screen.top + screen.height / 2};
+  keys_.SetFocusRule([this](WindowId window) {
+    // Once the board is named, keys typed into another program's window are typed there.
+    if (window == 0 || board_ == 0 || window == board_ || own_dialogs_.count(window) > 0) {
+      return KeyStateModel::FocusKind::kReadsKeys;
+    }
+    const Window* w = Find(window);
+    return w != nullptr && w->form != nullptr ? KeyStateModel::FocusKind::kReadsKeys
+                                              : KeyStateModel::FocusKind::kElsewhere;
+  });
 }
 
 void SimDesktop::SetCursorPos(int x, int y) { MoveTo(EventSource::Program, x, y); }
@@ -64,67 +64,49 @@ void SimDesktop::LeftButtonUp() { ButtonUp(EventSource::Program); }
 std::int16_t SimDesktop::GetAsyncKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
   ++async_queries[Slot(vk)];
-  const bool down = ReportedDown(vk);
-  const bool latched = latched_[Slot(vk)];
-  latched_[Slot(vk)] = false;
-  return static_cast<std::int16_t>((down ? 0x8000 : 0) | (latched ? 1 : 0));
+  return keys_.AsyncState(vk);
 }
 
-bool SimDesktop::AnyKeyDownOrPressed() { return AnyKeyDownOrPressedAmong(std::bitset<256>().set()); }
+bool SimDesktop::AnyKeyDownOrPressed() {
+  return AnyKeyDownOrPressedAmong(std::bitset<256>().set());
+}
 
 bool SimDesktop::AnyKeyDownOrPressedAmong(const std::bitset<256>& codes) {
-  for (int vk = 0; vk < 256; ++vk) {
-    if (codes[Slot(vk)] && (ReportedDown(vk) || latched_[Slot(vk)])) return true;
-  }
-  return false;
+  return keys_.AnyDownOrLatched(codes);
 }
 
-std::int16_t SimDesktop::GetKeyState(int vk) {
-  if (vk < 0 || vk > 255) return 0;
-  const bool down = ReportedDown(vk);
-  const bool toggled = toggled_[Slot(vk)];
-  if (down) return static_cast<std::int16_t>(toggled ? -127 : -128);
-  return static_cast<std::int16_t>(toggled ? 1 : 0);
-}
-
-bool SimDesktop::ReportedDown(int vk) const {
-  if (vk == vk::kShift) return ReportedDown(vk::kLShift) || ReportedDown(vk::kRShift);
-  if (vk == vk::kControl) return ReportedDown(vk::kLControl) || ReportedDown(vk::kRControl);
-  if (vk == vk::kMenu) return ReportedDown(vk::kLMenu) || ReportedDown(vk::kRMenu);
-  return vk >= 0 && vk <= 255 && down_[Slot(vk)] && !own_[Slot(vk)];
-}
+std::int16_t SimDesktop::GetKeyState(int vk) { return keys_.SyncState(vk); }
 
 bool SimDesktop::IsDown(int vk) const {
-  if (vk == vk::kShift) return down_[vk::kLShift] || down_[vk::kRShift];
-  if (vk == vk::kControl) return down_[vk::kLControl] || down_[vk::kRControl];
-  if (vk == vk::kMenu) return down_[vk::kLMenu] || down_[vk::kRMenu];
-  return vk >= 0 && vk <= 255 && down_[Slot(vk)];
+  if (vk == vk::kShift) return IsDown(vk::kLShift) || IsDown(vk::kRShift);
+  if (vk == vk::kControl) return IsDown(vk::kLControl) || IsDown(vk::kRControl);
+  if (vk == vk::kMenu) return IsDown(vk::kLMenu) || IsDown(vk::kRMenu);
+  return vk >= 0 && vk <= 255 && keys_.SlotDown(ModelSlot(vk));
+}
+
+void SimDesktop::GrabKeyboardByAnother(bool grabbed) {
+  keyboard_grabbed_ = grabbed;
+  // Taken as it comes, not set off by the key typed last.
+  keys_.OtherEvent();
+  if (grabbed) {
+    keys_.KeyboardGrabBegan(true);
+  } else {
+    keys_.KeyboardGrabEnded();
+  }
 }
 
 void SimDesktop::Press(EventSource source, int vk) {
-  std::size_t k = Slot(vk);
-  // A key that is down already makes no new press, whoever pressed it first: a key held down
-  // repeating, or the user's press of a key the program holds, which the program never sees.
-  if (down_[k]) return;
-  // A key typed into another program's grab is no key of the user's for the program.
-  const bool user = source == EventSource::User && !keyboard_grabbed_;
-  // A key toggles when it goes down. The generic modifier goes down with the first of its two
-  // keys that shows in the key state, so it toggles only then.
-  if (int generic = GenericOf(vk)) {
-    if (!ReportedDown(generic)) toggled_[Slot(generic)] = !toggled_[Slot(generic)];
-    if (user) latched_[Slot(generic)] = true;
-  }
-  toggled_[k] = !toggled_[k];
+  // The key typed where the focus is now.
+  if (keys_.Focus() != foreground_) keys_.FocusMoved(foreground_);
+  const std::uint64_t serial = ++serial_;
   // The program's own presses act on the windows but never show in the key state it queries:
   // they neither latch nor count as down. Their releases still end the key's down state.
-  own_[k] = !user;
-  if (user) latched_[k] = true;
-  down_[k] = true;
+  if (source == EventSource::Program) keys_.OwnPressSent(ModelSlot(vk), serial);
+  keys_.Pressed(ModelSlot(vk), vk, serial);
 }
 
 void SimDesktop::Release(int vk) {
-  down_[Slot(vk)] = false;
-  own_[Slot(vk)] = false;
+  keys_.Released(ModelSlot(vk), ++serial_);
   held_by_program_[Slot(vk)] = false;
 }
 
@@ -186,14 +168,14 @@ void SimDesktop::MoveTo(EventSource source, int x, int y) {
   y = std::clamp(y, screen_.top, screen_.top + screen_.height - 1);
   cursor_ = {x, y};
   Record(source, EventKind::Move);
-  if (drawing_on_ != nullptr && down_[vk::kLButton]) {
+  if (drawing_on_ != nullptr && IsDown(vk::kLButton)) {
     std::vector<ScreenPoint>& points = drawing_on_->strokes.back().points;
     if (points.empty() || !(points.back() == cursor_)) points.push_back(cursor_);
   }
 }
 
 void SimDesktop::ButtonDown(EventSource source) {
-  bool was_down = down_[vk::kLButton];
+  bool was_down = IsDown(vk::kLButton);
   Press(source, vk::kLButton);
   if (source == EventSource::Program) held_by_program_[vk::kLButton] = true;
   Record(source, EventKind::LeftDown);

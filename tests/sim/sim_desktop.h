@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/input/key_state_model.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
 #include "platform/toolkit/form.h"
@@ -83,6 +84,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void MaximizeWindow(WindowId window) override;
   bool ClientUnderCursor(WindowId window) override;
   bool KeyboardGrabbedByAnother() override { return keyboard_grabbed_; }
+  void SetBoardWindow(WindowId window) override { board_ = window; }
   ScreenRect Screen() override { return primary_.width > 0 ? primary_ : screen_; }
   ScreenRect WholeScreen() override { return screen_; }
   // Makes part of the screen the primary monitor (the screen stays what the cursor can reach).
@@ -124,7 +126,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void UserRightUp();
   // Another program holds the keyboard grabbed (a menu, a password prompt) until called again
   // with false: every key, the user's and the program's, goes to it, and none counts.
-  void GrabKeyboardByAnother(bool grabbed) { keyboard_grabbed_ = grabbed; }
+  void GrabKeyboardByAnother(bool grabbed);
   // The frame the simulated window manager puts around every form's window that has one (not a
   // borderless or see-through one), in pixels: none unless set. A framed window stands as on the
   // real desktop: its frame's top edge at its form's top and its right edge at its form's right
@@ -202,8 +204,6 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void KeyEvent(EventSource source, int vk, bool down);
   void Press(EventSource source, int vk);
   void Release(int vk);
-  // The key as the program's queries see it: down, and not only by the program's own press.
-  bool ReportedDown(int vk) const;
   void Record(EventSource source, EventKind kind, int vk = 0);
   void MoveTo(EventSource source, int x, int y);
   void ButtonDown(EventSource source);
@@ -222,14 +222,14 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   bool fail_cursor_queries_ = false;
   bool keyboard_grabbed_ = false;
   int fail_key_down_ = 0;
-  std::array<bool, 256> down_{};
-  std::array<bool, 256> own_{};  // down by the program's own press, not the user's
-  std::array<bool, 256> latched_{};
-  std::array<bool, 256> toggled_{};
+  // The keys as the program's queries see them; each event gets the next number.
+  KeyStateModel keys_;
+  std::uint64_t serial_ = 0;
+  WindowId board_ = 0;
   std::array<bool, 256> held_by_program_{};  // pressed by the program and not released since
   std::vector<Window> windows_;              // front to back
   std::set<WindowId> own_dialogs_;
-  std::vector<Window> popups_;               // above all windows, front to back
+  std::vector<Window> popups_;  // above all windows, front to back
   WindowId foreground_ = 0;
   WindowId next_id_ = 0x100;
   std::vector<std::unique_ptr<RecordingBoard>> boards_;

@@ -18,4 +18,6 @@ bool TakesTypedText(WindowId window) {
   });
 }
 
+bool IsOwnWindow(WindowId window) { return QWidget::find(static_cast<WId>(window)) != nullptr; }
+
 }  // namespace zembrin

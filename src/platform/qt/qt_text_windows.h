@@ -10,5 +10,7 @@ namespace zembrin {
 // dialog) or a window with a text box open to typing (a limits dialog). False for the main
 // window, the stopwatch, the overlay and for any window of another process.
 bool TakesTypedText(WindowId window);
+// True for a top-level window of this process, whatever it holds.
+bool IsOwnWindow(WindowId window);
 
 }  // namespace zembrin
