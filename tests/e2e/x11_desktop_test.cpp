@@ -1,12 +1,11 @@
 // The X11 desktop against a real X server: cursor, synthetic input, key latches, windows.
 #include "platform/x11/x11_desktop.h"
 
-#include <gtest/gtest.h>
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -243,9 +242,9 @@ class PressTaker {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     attributes.event_mask = ButtonPressMask | ButtonReleaseMask;
-    window_ = XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, 1280, 800, 0,
-                            CopyFromParent, InputOnly, CopyFromParent,
-                            CWOverrideRedirect | CWEventMask, &attributes);
+    window_ =
+        XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, 1280, 800, 0, CopyFromParent,
+                      InputOnly, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
     XMapRaised(display_, window_);
     XSync(display_, False);
   }
@@ -273,6 +272,10 @@ class PressTaker {
   }
   void LetGo() {
     XUngrabPointer(display_, CurrentTime);
+    XSync(display_, False);
+  }
+  void TakeFocus() {
+    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
     XSync(display_, False);
   }
 
@@ -326,6 +329,123 @@ TEST_F(X11DesktopTest, TheBoardsHoldAfterTheProgramsReleaseTakesTheNextPress) {
   XCloseDisplay(other);
 }
 
+// A menu of another program away from the pen: a small window of its own that grabs the pointer
+// when told to, as a menu opened by a click does, and counts the presses that reach it.
+class Menu {
+ public:
+  Menu() : display_(XOpenDisplay(nullptr)) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = ButtonPressMask;
+    window_ =
+        XCreateWindow(display_, DefaultRootWindow(display_), 1100, 20, 120, 60, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+  }
+  ~Menu() { XCloseDisplay(display_); }
+  Menu(const Menu&) = delete;
+  Menu& operator=(const Menu&) = delete;
+
+  bool Grab() {
+    const bool grabbed = XGrabPointer(display_, window_, False, ButtonPressMask, GrabModeAsync,
+                                      GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+    XSync(display_, False);
+    return grabbed;
+  }
+  void LetGo() {
+    XUngrabPointer(display_, CurrentTime);
+    XSync(display_, False);
+  }
+  int Presses() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      if (e.type == ButtonPress) ++presses_;
+    }
+    return presses_;
+  }
+
+ private:
+  Display* display_;
+  Window window_ = 0;
+  int presses_ = 0;
+};
+
+// Another program's pointer grab gets no press, however long it lasts and whenever it began:
+// taken for seconds while the program would press every 150 ms, or taken right after each of the
+// program's releases, within the moment in which the board's own hold would still count. Once it
+// lets go, presses reach the board again.
+TEST_F(X11DesktopTest, AnotherProgramsPointerGrabGetsNoPressHoweverLongAndWheneverItBegan) {
+  PressTaker board;
+  desktop->SetBoardWindow(board.window());
+  desktop->SetCursorPos(300, 300);
+  ASSERT_TRUE(WaitFor([&] { return desktop->ClientUnderCursor(board.window()); }));
+  Menu menu;
+  auto stroke = [&] {
+    if (!desktop->ClientUnderCursor(board.window())) return false;
+    desktop->LeftButtonDown();
+    desktop->LeftButtonUp();
+    return true;
+  };
+  // A long grab, begun after a release.
+  ASSERT_TRUE(stroke());
+  ASSERT_TRUE(menu.Grab());
+  int let_through = 0;
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    let_through += stroke() ? 1 : 0;
+  }
+  EXPECT_EQ(let_through, 0);
+  menu.LetGo();
+  EXPECT_TRUE(stroke());
+  // A grab right after each release: 20 ms, then let go before the next stroke is due.
+  let_through = 0;
+  int strokes = 0;
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(menu.Grab());
+    let_through += stroke() ? 1 : 0;
+    menu.LetGo();
+    strokes += stroke() ? 1 : 0;
+  }
+  EXPECT_EQ(let_through, 0);
+  EXPECT_EQ(strokes, 10);
+  EXPECT_EQ(menu.Presses(), 0);
+}
+
+// A window of another client that the window manager manages, as the board's is: the focus stays
+// where it is given.
+class ManagedWindow {
+ public:
+  ManagedWindow() : display_(XOpenDisplay(nullptr)) {
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 100, 100, 400, 300, 0, 0,
+                                  0xffffff);
+    XSelectInput(display_, window_, StructureNotifyMask);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+    WaitFor([&] {
+      XWindowAttributes attributes;
+      XGetWindowAttributes(display_, window_, &attributes);
+      return attributes.map_state == IsViewable;
+    });
+  }
+  ~ManagedWindow() { XCloseDisplay(display_); }
+  ManagedWindow(const ManagedWindow&) = delete;
+  ManagedWindow& operator=(const ManagedWindow&) = delete;
+
+  Window window() const { return window_; }
+  void TakeFocus() {
+    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+  }
+
+ private:
+  Display* display_;
+  Window window_ = 0;
+};
+
 // A password prompt of another program: it grabs the keyboard as it opens and lets go as it
 // reads the Return that closes it.
 class Prompt {
@@ -334,9 +454,9 @@ class Prompt {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     attributes.event_mask = KeyPressMask;
-    window_ = XCreateWindow(display_, DefaultRootWindow(display_), 500, 300, 200, 80, 0,
-                            CopyFromParent, InputOutput, CopyFromParent,
-                            CWOverrideRedirect | CWEventMask, &attributes);
+    window_ =
+        XCreateWindow(display_, DefaultRootWindow(display_), 500, 300, 200, 80, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
     XMapRaised(display_, window_);
     XSync(display_, False);
   }
@@ -376,6 +496,33 @@ class Prompt {
   Display* display_;
   Window window_ = 0;
 };
+
+// Once the board is named, keys typed while another program's window has the focus are typed
+// there, also when the program reads them only after the focus came back to the board (the user
+// typed into a terminal, then clicked the board); keys typed on the board count.
+TEST_F(X11DesktopTest, KeysTypedWhileAnotherWindowHasTheFocusNeverCount) {
+  std::string why;
+  std::unique_ptr<X11Desktop> user = X11Desktop::Open(&why);
+  ASSERT_NE(user, nullptr) << why;
+  auto tap = [&](int vk) {
+    user->KeyDown(vk);
+    user->KeyUp(vk);
+    XSync(user->display(), False);
+  };
+  ManagedWindow board;
+  desktop->SetBoardWindow(board.window());
+  board.TakeFocus();
+  for (int vk : {65, 66, 67}) desktop->GetAsyncKeyState(vk);
+  Prompt terminal;
+  terminal.TakeFocus();
+  tap(65);
+  tap(66);
+  board.TakeFocus();
+  tap(67);
+  EXPECT_TRUE(WaitFor([&] { return (desktop->GetAsyncKeyState(67) & 1) != 0; }));
+  EXPECT_EQ(desktop->GetAsyncKeyState(65), 0);
+  EXPECT_EQ(desktop->GetAsyncKeyState(66), 0);
+}
 
 // Keys typed while another program holds the keyboard grab never count, also when the program
 // reads them only after the grab has ended: the text typed into the prompt, the Return that
@@ -424,7 +571,9 @@ TEST_F(X11DesktopTest, KeysTypedIntoAnotherProgramsGrabNeverCountHoweverLateThey
   XCloseDisplay(other);
 
   // A prompt that has the focus already as it grabs the keyboard: the grab moves no focus, and
-  // no event tells of it.
+  // no event tells of it; but the focus went to the prompt, not the board, before.
+  ManagedWindow board;
+  desktop->SetBoardWindow(board.window());
   {
     Prompt prompt;
     prompt.TakeFocus();
@@ -436,7 +585,8 @@ TEST_F(X11DesktopTest, KeysTypedIntoAnotherProgramsGrabNeverCountHoweverLateThey
     EXPECT_FALSE(latched(66));
   }
 
-  // After the grab: the keys count again.
+  // After the grab, with the focus back on the board: the keys count again.
+  board.TakeFocus();
   tap(65);
   tap(67);
   EXPECT_TRUE(WaitFor([&] { return latched(65); }));

@@ -162,7 +162,9 @@ KeyStateModel::FocusKind X11Desktop::FocusKindOf(WindowId window) const {
 }
 
 void X11Desktop::SetBoardWindow(WindowId window) {
+  if (window == board_) return;
   board_ = window;
+  if (window != 0) windows_->Hear(window);
   // Its crossings tell when another client's grab takes the pointer away from it.
   crossings_->SetBoard(window);
 }

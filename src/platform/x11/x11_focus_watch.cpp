@@ -40,24 +40,29 @@ void X11FocusWatch::Handle(const XFocusChangeEvent& event) {
   if (event.detail == NotifyPointer) return;
   const Window root = DefaultRootWindow(display_);
   moved_since_ask_ = true;
+  const WindowId focus = model_.Focus();
   if (event.type == FocusIn) {
-    if (event.window == root || event.detail == NotifyPointerRoot ||
-        event.detail == NotifyDetailNone) {
+    if (event.detail == NotifyPointerRoot || event.detail == NotifyDetailNone ||
+        (event.window == root && event.detail == NotifyInferior)) {
+      // To the root itself, to whatever is under the pointer, or to none.
       model_.FocusMoved(0);
-    } else if (windows_.Listed(event.window) || (known_ && known_(event.window))) {
+    } else if (event.window != root &&
+               (windows_.Listed(event.window) || (known_ && known_(event.window)))) {
       model_.FocusMoved(event.window);
     } else {
-      // A window that is not one of the top-level ones the desktop knows by name.
+      // Into a window below the root, or one that is not a top-level window the desktop knows:
+      // where, its own event tells if it is heard, or the server when asked.
       model_.FocusMoved(KeyStateModel::kFocusUnknown);
       lost_ = true;
     }
     return;
   }
-  // Out of the window, not into one inside it: to a window that may be none that we hear.
-  if (event.detail == NotifyInferior) return;
-  const WindowId focus = model_.Focus();
-  if (focus == event.window || (focus == 0 && event.window == root) ||
-      focus == KeyStateModel::kFocusUnknown) {
+  // Out of the root, for any window; out of another window, not into one inside it.
+  const bool left = event.window == root
+                        ? focus == 0
+                        : event.detail != NotifyInferior &&
+                              (focus == event.window || focus == KeyStateModel::kFocusUnknown);
+  if (left) {
     model_.FocusMoved(KeyStateModel::kFocusUnknown);
     lost_ = true;
   }

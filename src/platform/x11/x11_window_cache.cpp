@@ -9,6 +9,13 @@
 
 namespace zembrin {
 
+namespace {
+
+// What the desktop hears of a top-level window: its properties, its end and the focus.
+constexpr long kHeard = PropertyChangeMask | StructureNotifyMask | FocusChangeMask;
+
+}  // namespace
+
 X11WindowCache::X11WindowCache(Display* display)
     : display_(display),
       active_atom_(XInternAtom(display, "_NET_ACTIVE_WINDOW", False)),
@@ -67,6 +74,11 @@ std::vector<WindowId> X11WindowCache::TopLevelWindows() {
   return windows_;
 }
 
+void X11WindowCache::Hear(WindowId window) {
+  XErrorTrap trap(display_);
+  XSelectInput(display_, window, kHeard);
+}
+
 void X11WindowCache::WatchListed() {
   std::unordered_map<WindowId, ListedWindow> listed;
   for (WindowId window : windows_) {
@@ -78,7 +90,7 @@ void X11WindowCache::WatchListed() {
     // Its name changes, its end and the focus coming to it or leaving it are heard from now on;
     // one that is gone already is known so.
     XErrorTrap trap(display_);
-    XSelectInput(display_, window, PropertyChangeMask | StructureNotifyMask | FocusChangeMask);
+    XSelectInput(display_, window, kHeard);
     listed[window].destroyed = trap.Failed();
   }
   listed_ = std::move(listed);

@@ -27,6 +27,9 @@ class X11WindowCache {
   bool FullScreen(WindowId window);
   bool Exists(WindowId window);
   WindowId Active();
+  // Hears the changes of a window that may not be listed yet (the board, named by the program):
+  // its properties, its end and the focus.
+  void Hear(WindowId window);
   // Whether the window is in the list as last read.
   bool Listed(WindowId window) const { return listed_.count(window) > 0; }
 
