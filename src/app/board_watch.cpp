@@ -146,7 +146,17 @@ BoardInFront::Verdict BoardWatch::BoardVerdict() {
   return Verdict::kLeft;
 }
 
-bool BoardWatch::BoardGetsKeys() { return zembrin::BoardGetsKeys(desktop_, g_.TargetWindow); }
+bool BoardWatch::BoardTakesKeys() {
+  Desktop& d = desktop_;
+  const WindowId board = g_.TargetWindow;
+  if (zembrin::BoardGetsKeys(d, board)) return true;
+  const WindowId foreground = d.ForegroundWindow();
+  if (board == 0 || !IsOwnWindow(foreground) || windows_.IsOwnDialog(foreground)) return false;
+  if (d.KeyboardGrabbedByAnother()) return false;
+  board_return_.BoardToFront();
+  // Where the window manager takes the activation later, the keys go at a later tick.
+  return zembrin::BoardGetsKeys(d, board);
+}
 
 void BoardWatch::LeaveBoard() {
   // Nothing more may be pressed: whatever happens next, the button is up first.

@@ -35,7 +35,10 @@ class BoardWatch : public BoardInFront {
   // moment of a focus change: while writing, nothing is drawn, and the board watch decides once
   // it holds. Otherwise the board is left.
   Verdict BoardVerdict() override;
-  bool BoardGetsKeys() override;
+  // With the main window or a side window in front (the user clicked it), the board is brought
+  // forward for the keys; a dialog of the program that takes text keeps the keyboard until it is
+  // answered, and another program's keyboard grab is waited out.
+  bool BoardTakesKeys() override;
   // The glyph being drawn is let go and writing stops as the board watch stops it, the queue
   // kept: with the board gone, or else by stepping aside.
   void LeaveBoard() override;

@@ -66,7 +66,6 @@ void MainWindowSteps::Load() {
   g.History.SetHistIndex(0);
   f.StoredIndex = 0;
   g.StoredStepping = 0;
-  f.SwallowZ = 0;
   f.RootPending = 0;
   options_.Read();
   f.Changed();

@@ -88,7 +88,7 @@ class Program {
   // Where the dispatcher hands each item: the symbol writers.
   SymbolWriter* writer = &writers;
   QueueDispatcher dispatcher{g, form1, form3, board_watch, writer, players, finisher};
-  BackAndUndo back{desktop, g, keyboard, history, scanner, finisher};
+  BackAndUndo back{desktop, g, form1, keyboard, history, scanner, finisher};
   SymbolWriters writers{desktop, g,        form1, form3,   form4,  form5,    keyboard,    cursor,
                         history, starters, back,  scanner, replay, finisher, palette_side};
   ReturnToBoardSteps board_return{desktop, g, form1, keyboard, cursor, palette_confirmer};

@@ -4,6 +4,7 @@
 #include "engine/history_steps.h"
 #include "engine/key_scanner.h"
 #include "platform/desktop.h"
+#include "shared/form1.h"
 #include "shared/globals.h"
 #include "shared/item_codes.h"
 #include "shared/keyboard_primitives.h"
@@ -24,8 +25,22 @@ BackAndUndo::Kind BackAndUndo::KindOf(int record) const {
   return Kind::DrewStrokes;
 }
 
+int BackAndUndo::LastRecordThatDrew() const {
+  for (int r = g_.History.HistIndex() - 1; r >= 0; --r) {
+    if (KindOf(r) == Kind::DrewStrokes) return r;
+  }
+  return -1;
+}
+
+int BackAndUndo::RecordTakenBack(bool after_users_undo) const {
+  const int last = g_.History.HistIndex() - 1;
+  if (!after_users_undo) return last;
+  const int drew = LastRecordThatDrew();
+  return drew >= 0 ? drew : last;
+}
+
 bool BackAndUndo::SendsCtrlZ(bool after_users_undo) const {
-  const int r = g_.History.HistIndex() - 1;
+  const int r = RecordTakenBack(after_users_undo);
   if (r < 0 || KindOf(r) != Kind::DrewStrokes) return false;
   return !after_users_undo || g_.History.Record(r).two_strokes == 1;
 }
@@ -38,6 +53,21 @@ void BackAndUndo::SendCtrlZ() {
 }
 
 void BackAndUndo::Back(bool after_users_undo) {
+  const int taken = RecordTakenBack(after_users_undo);
+  // The records after it drew nothing: they go first, each as Back takes it, sending nothing.
+  // Each leaves the level it brought back, as the finisher would; only the last one's counts.
+  for (int left = g_.History.HistIndex(); left - 1 > taken;) {
+    TakeBackLast(after_users_undo);
+    form1_.ExponentMode = 0;
+    form1_.IndexMode = 0;
+    if (g_.History.HistIndex() >= left) return;  // nothing came off: no endless loop
+    left = g_.History.HistIndex();
+  }
+  TakeBackLast(after_users_undo);
+  finisher_.Finish();
+}
+
+void BackAndUndo::TakeBackLast(bool after_users_undo) {
   Globals& g = g_;
   const int r = g.History.HistIndex() - 1;
   const Kind kind = KindOf(r);  // an empty history fails here, before anything is done
@@ -62,7 +92,6 @@ void BackAndUndo::Back(bool after_users_undo) {
     }
   }
   history_.NamaliMasivKordinati();
-  finisher_.Finish();
 }
 
 }  // namespace zembrin

@@ -19,8 +19,9 @@ class BoardInFront {
   // Lets go of the glyph, then stops writing or steps aside as the window in front says.
   virtual void LeaveBoard() = 0;
   // Whether the keys the program sends now reach the board (see board_keys.h); an item that sends
-  // keys waits until they do.
-  virtual bool BoardGetsKeys() { return true; }
+  // keys waits until they do. While one of the program's own windows is in front, the board is
+  // brought forward for them first.
+  virtual bool BoardTakesKeys() { return true; }
 
   // The question and, when the board is left, the action: true when drawing may go on.
   bool DrawOrLeave() {

@@ -38,11 +38,6 @@ void KeyReleaseQueuer::Timer00_Timer() {
   const std::int16_t first = scanner_.Gore(f.PendingKey);
   const std::int16_t second = scanner_.Gore(f.PendingKey);
   if (!(first == 1 || second == 0)) return;  // still down
-  if (f.PendingKey == vk::kZ && f.SwallowZ == 1) {
-    // The Z right after our own Ctrl+Z waits one tick more.
-    f.SwallowZ = 0;
-    return;
-  }
   if (f.PendingKey == vk::kZ && f.CtrlHeld == 1) f.PendingKey = UserUndoCode;
   if (f.PendingKey != vk::kRButton) {
     if (f.PendingKey == vk::kLMenu) {

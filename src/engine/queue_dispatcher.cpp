@@ -45,7 +45,7 @@ void QueueDispatcher::Timer1_Timer() {
   // keyboard, they would go there, and the history would drop what stays on the board.
   if (writer_ != nullptr &&
       writer_->SendsKeys(latin, queue.NextCode(), queue.NextCase(), f.PrevKey) &&
-      !board_.BoardGetsKeys()) {
+      !board_.BoardTakesKeys()) {
     return;
   }
   queue.Advance();

@@ -18,6 +18,8 @@ class ReturnToBoardSteps {
                      CursorReaders& cursor, CodeConfirmer& confirmer);
 
   void MakeTopmost(Form& form);
+  // The board, when there is one, becomes the active window and comes to the top.
+  void BoardToFront();
   void ReturnToBoard();
   // The board clicker clicks at the pen at its next tick.
   void StartBoardClick();
@@ -25,7 +27,6 @@ class ReturnToBoardSteps {
   void Timer19_Timer();
 
  private:
-  void BoardToFront();
   Desktop& desktop_;
   Globals& g_;
   Form1& form1_;

@@ -116,7 +116,6 @@ class Form1 : public Form {
   int CopyIndex = 0;
   int StoredIndex = 0;
   int StoredCount = 0;
-  int SwallowZ = 0;
   int AlphabetMode = 0;  // 1 Latin, 0 Cyrillic
 
   // Writing level: the next glyph is small, 13 pixels up or 8 pixels down.

@@ -170,12 +170,13 @@ bool SymbolWriters::FKeyAssignment(std::string& key, std::string& case_flag) con
   return assigned;
 }
 
-bool SymbolWriters::SendsKeys(bool latin, const std::string& code,
-                              const std::string& queued_case,
+bool SymbolWriters::SendsKeys(bool latin, const std::string& code, const std::string& queued_case,
                               const std::string& prev_key) const {
   (void)latin;
-  if (ZOfCtrlZ(code, prev_key)) return false;
+  // A lowered item is the same item, written lower.
   std::string key = code;
+  if (!key.empty() && key[0] == LoweredPrefix) key.erase(0, 1);
+  if (ZOfCtrlZ(key, prev_key)) return false;
   std::string case_flag = queued_case.empty() ? "" : queued_case.substr(queued_case.size() - 1);
   FKeyAssignment(key, case_flag);
   if (TextEquals(key, vk::kBack)) return back_.SendsCtrlZ(false);

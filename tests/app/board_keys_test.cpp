@@ -1,12 +1,16 @@
 // The keys the program sends the board (Back's Ctrl+Z, the layout hot keys after a return to the
 // board) go out only while the board gets them: it is the active window and no other program
-// holds the keyboard. Until then Back waits in the queue and the history keeps its records.
+// holds the keyboard. While another program holds it, Back waits in the queue and the history
+// keeps its records; while one of the program's own windows is in front, the board is brought
+// forward for the Ctrl+Z.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
+#include "glyphs/glyph_play.h"
 
 namespace zembrin {
 namespace {
@@ -27,8 +31,20 @@ struct Scene {
   }
   bool QueueDone() const {
     const SymbolQueue& q = p.form1.Queue;
-    return !q.HasNext() && p.form1.WriterBusy == 0 &&
-           !p.players.Playing();
+    return !q.HasNext() && p.form1.WriterBusy == 0 && !p.players.Playing();
+  }
+  // The user types the key on the board's keyboard, as people do.
+  void Type(int vk) {
+    desk.UserKeyDown(vk);
+    clock.Advance(70);
+    desk.UserKeyUp(vk);
+    clock.Advance(230);
+  }
+  // The history's keys, oldest first.
+  std::vector<std::string> HistoryKeys() const {
+    std::vector<std::string> keys;
+    for (int i = 0; i < p.g.History.HistIndex(); ++i) keys.push_back(p.g.History.Record(i).key);
+    return keys;
   }
   // The program's key events, as "K+162 K-162 ...".
   std::string Keys() const {
@@ -51,24 +67,13 @@ struct Scene {
 
 using BoardKeysTest = AppTest;
 
-// "1" twelve times, then four Backs while the keyboard does not reach the board: nothing is sent
-// and no record goes; once it does, the four come off the board and the history together, and the
-// next digit is drawn on clean paper, so that Back takes every stroke away again.
+// "1" twelve times, then four Backs while another program holds the keyboard: nothing is sent
+// and no record goes; once the grab ends, the four come off the board and the history together,
+// and the next digit is drawn on clean paper, so that Back takes every stroke away again. A Back
+// written lowered ("`8") waits the same.
 TEST_F(BoardKeysTest, BackWaitsUntilTheBoardGetsItsCtrlZ) {
-  struct Case {
-    const char* name;
-    std::function<void(Scene&)> take;
-    std::function<void(Scene&)> give_back;
-  } cases[] = {
-      {"another program holds the keyboard grab",
-       [](Scene& s) { s.desk.GrabKeyboardByAnother(true); },
-       [](Scene& s) { s.desk.GrabKeyboardByAnother(false); }},
-      {"the program's main window is active",
-       [](Scene& s) { s.desk.ActivateWindow(s.p.form1.Handle()); },
-       [](Scene& s) { s.desk.ActivateWindow(s.board_id); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const char* back : {"8", "`8"}) {
+    SCOPED_TRACE(std::string("Back written as ") + back);
     Scene s(lib, folder.string());
     s.Start();
     if (HasFatalFailure()) return;
@@ -78,15 +83,15 @@ TEST_F(BoardKeysTest, BackWaitsUntilTheBoardGetsItsCtrlZ) {
     ASSERT_EQ(s.board.strokes.size(), 12u);
     ASSERT_EQ(s.p.g.History.HistIndex(), 12);
 
-    c.take(s);
+    s.desk.GrabKeyboardByAnother(true);
     s.desk.ClearLog();
-    s.Queue("8", 4);
+    s.Queue(back, 4);
     s.clock.Advance(3000);
     EXPECT_EQ(s.Keys(), "");
     EXPECT_EQ(s.board.strokes.size(), 12u);
     EXPECT_EQ(s.p.g.History.HistIndex(), 12);
 
-    c.give_back(s);
+    s.desk.GrabKeyboardByAnother(false);
     s.clock.Advance(2000);
     EXPECT_TRUE(s.QueueDone());
     EXPECT_EQ(s.board.strokes.size(), 8u);
@@ -97,6 +102,62 @@ TEST_F(BoardKeysTest, BackWaitsUntilTheBoardGetsItsCtrlZ) {
     EXPECT_TRUE(s.QueueDone());
     EXPECT_TRUE(s.board.strokes.empty()) << s.board.strokes.size() << " strokes stay";
     EXPECT_EQ(s.p.g.History.HistIndex(), 0);
+  }
+}
+
+// "1 1 1" typed on the board, then the user turns to one of the program's own windows and types
+// Backspace, "2", "2" there: the board is brought forward for Back's Ctrl+Z, which takes the last
+// 1 off the board as Back takes it out of the history, and the 2s are drawn behind it.
+TEST_F(BoardKeysTest, BackWithTheProgramsOwnWindowInFrontBringsTheBoardForward) {
+  constexpr int kOne = 49, kTwo = 50;
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> prepare;  // before "1 1 1"
+    std::function<void(Scene&)> turn;     // after it
+  } cases[] = {
+      {"the main window's title bar clicked", [](Scene&) {},
+       [](Scene& s) { s.desk.ActivateWindow(s.p.form1.Handle()); }},
+      {"\"Show\" clicked with the pressed-key strip open",
+       [](Scene& s) {
+         s.p.palette_side.Command38_Click();
+         s.desk.ActivateWindow(s.board_id);
+       },
+       [](Scene& s) {
+         s.desk.ActivateWindow(s.p.form1.Handle());
+         s.p.palette_side.Command38_Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s(lib, folder.string());
+    s.Start();
+    if (HasFatalFailure()) return;
+    c.prepare(s);
+    const ScreenPoint pen = s.desk.Cursor();  // where the first glyph starts
+    for (int i = 0; i < 3; ++i) s.Type(kOne);
+    s.clock.Advance(1000);
+    ASSERT_EQ(s.board.strokes.size(), 3u);
+    c.turn(s);
+    ASSERT_NE(s.desk.ForegroundWindow(), s.board_id);
+    s.desk.ClearLog();
+    s.Type(vk::kBack);
+    s.Type(kTwo);
+    s.Type(kTwo);
+    s.clock.Advance(3000);
+    EXPECT_TRUE(s.QueueDone());
+    EXPECT_EQ(s.Keys(), "K+162 K+90 K-90 K-162");
+    EXPECT_EQ(s.desk.ForegroundWindow(), s.board_id);
+    EXPECT_EQ(s.HistoryKeys(), (std::vector<std::string>{"49", "49", "50", "50"}));
+    std::vector<std::vector<ScreenPoint>> expected;
+    ScreenPoint at = pen;
+    for (int table : {13, 13, 15, 15}) {
+      const GlyphPlay play = PlayGlyph(lib.At(table), at);
+      expected.insert(expected.end(), play.strokes.begin(), play.strokes.end());
+      at = play.end;
+    }
+    std::vector<std::vector<ScreenPoint>> drawn;
+    for (const Stroke& stroke : s.board.strokes) drawn.push_back(stroke.points);
+    EXPECT_EQ(drawn, expected);
   }
 }
 

@@ -297,5 +297,77 @@ TEST_F(CtrlKeysTest, EveryCtrlZOfTheUserUndoesTheWholeLastSymbol) {
   }
 }
 
+// The user's Ctrl+Z after records that drew nothing (a pen command, an alphabet switch): the board
+// takes away the last stroke it holds, which belongs to the last symbol drawn, so that symbol
+// leaves the history too, with the records after it, and a two-stroke symbol gets the second
+// Ctrl+Z it still needs. Board and history then hold the same symbols, and the next Backspace
+// takes exactly the symbol before off both.
+TEST_F(CtrlKeysTest, TheUsersCtrlZAfterRecordsThatDrewNothingTakesTheLastSymbolDrawn) {
+  constexpr int kThree = 51, kOne = 49;
+  constexpr int kThreeTable = 21, kOneTable = 13, kXTable = 43;
+  struct Nothing {
+    const char* what;
+    std::vector<int> keys;
+  } nothings[] = {
+      {"Enter", {vk::kReturn}},
+      {"Space", {vk::kSpace}},
+      {"the exponent toggle", {vk::kEscape}},
+      {"the alphabet switch", {vk::kLMenu}},
+      {"Enter, then the alphabet switch", {vk::kReturn, vk::kLMenu}},
+  };
+  struct Symbols {
+    const char* what;
+    int middle, last;  // after a 3
+    int middle_table;
+    const char* program_keys;  // what the program sends after the user's Ctrl+Z
+  } symbols[] = {
+      {"3 x 1: the last one stroke", kX, kOne, kXTable, ""},
+      {"3 1 x: the last two strokes", kOne, kX, kOneTable, "K+162 K+90 K-90 K-162"},
+  };
+  for (const Symbols& sy : symbols) {
+    for (const Nothing& n : nothings) {
+      SCOPED_TRACE(std::string(sy.what) + ", then " + n.what);
+      Rig r(lib);
+      r.desk.SetCursorPos(500, 400);
+      Start(r.program);
+      std::int64_t at = 100;
+      for (int key : {kThree, sy.middle, sy.last}) {
+        TapKey(r, key, at);
+        at += 400;
+      }
+      for (int key : n.keys) {
+        TapKey(r, key, at);
+        at += 400;
+      }
+      r.clock.AdvanceTo(at + 500);
+      ASSERT_EQ(r.program.g.History.HistIndex(), 3 + static_cast<int>(n.keys.size()));
+      r.desk.ClearLog();
+      const std::int64_t ctrl = at + 500;
+      r.KeyDown(vk::kLControl, ctrl);
+      r.KeyDown(vk::kZ, ctrl + 60);
+      r.KeyUp(vk::kZ, ctrl + 130);
+      r.KeyUp(vk::kLControl, ctrl + 160);
+      r.clock.AdvanceTo(ctrl + 2500);
+      EXPECT_EQ(KeysOf(r.desk), sy.program_keys);
+      const std::vector<std::string> history = {std::to_string(kThree), std::to_string(sy.middle)};
+      std::vector<std::string> keys;
+      for (int i = 0; i < r.program.g.History.HistIndex(); ++i) {
+        keys.push_back(r.program.g.History.Record(i).key);
+      }
+      EXPECT_EQ(keys, history);
+      EXPECT_EQ(StrokesOf(r.board), PlayedStrokes(lib, {kThreeTable, sy.middle_table}, {500, 400}));
+      // The pen stands where the symbol taken away began, on the line.
+      const ScreenPoint middle_end =
+          PlayGlyph(lib.At(sy.middle_table), PlayGlyph(lib.At(kThreeTable), {500, 400}).end).end;
+      EXPECT_EQ((ScreenPoint{r.program.g.CurX, r.program.g.CurY}), middle_end);
+
+      TapKey(r, kBackspace, ctrl + 2500);
+      r.clock.AdvanceTo(ctrl + 4500);
+      EXPECT_EQ(r.program.g.History.HistIndex(), 1);
+      EXPECT_EQ(StrokesOf(r.board), PlayedStrokes(lib, {kThreeTable}, {500, 400}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zembrin
