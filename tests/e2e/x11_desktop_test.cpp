@@ -1,11 +1,12 @@
 // The X11 desktop against a real X server: cursor, synthetic input, key latches, windows.
 #include "platform/x11/x11_desktop.h"
 
+#include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
