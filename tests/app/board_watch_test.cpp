@@ -95,6 +95,39 @@ TEST_F(BoardWatchTest, NoWindowInFrontStepsAsideOnlyWhenItHolds) {
   EXPECT_EQ(p.form1.State(), WindowState::Minimized);
 }
 
+// Keys typed into another program's window are its keys, not the board's: the user types a
+// password into a terminal while the program stands aside, then clicks the board, and nothing of
+// it is written; keys typed on the board after that are.
+TEST_F(BoardWatchTest, KeysTypedIntoAnotherProgramsWindowAreNeverWritten) {
+  RecordingBoard& board = desk.AddBoard("Lesson - Jam - Google", {0, 0, 1500, 1000});
+  StartProgram();
+  desk.ActivateWindow(board.id);
+  host.Advance(1000);
+  ASSERT_TRUE(Started());
+  auto type = [&](int vk) {
+    desk.UserKeyDown(vk);
+    host.Advance(80);
+    desk.UserKeyUp(vk);
+    host.Advance(220);
+  };
+  type('1');
+  host.Advance(2000);
+  const std::size_t strokes = board.strokes.size();
+  ASSERT_GT(strokes, 0u);
+  desk.AddWindow("Terminal", {100, 100, 600, 400});
+  host.Advance(2000);
+  ASSERT_FALSE(Started());
+  for (int vk : {int{'A'}, int{'B'}, int{'C'}, vk::kReturn}) type(vk);
+  desk.ActivateWindow(board.id);
+  host.Advance(3000);
+  ASSERT_TRUE(Started());
+  EXPECT_EQ(board.strokes.size(), strokes);
+  EXPECT_EQ(p.g.History.HistIndex(), 1);
+  type('1');
+  host.Advance(2000);
+  EXPECT_EQ(board.strokes.size(), 2 * strokes);
+}
+
 // Before the board opens, the program carries out what only changes its own state, such as the
 // alphabet switch of Ctrl+Shift; a symbol waits for the board.
 TEST_F(BoardWatchTest, BeforeTheBoardOpensCtrlShiftSwitchesTheAlphabetAndASymbolWaits) {
