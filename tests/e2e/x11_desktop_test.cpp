@@ -235,25 +235,43 @@ TEST_F(X11DesktopTest, OnlyAnotherProgramsGrabStopsPressesAndKeys) {
   XCloseDisplay(mine);
 }
 
-// A full-screen window of a client of its own that takes the presses: the server gives its
-// client the pointer for each press, as it gives it the board's.
-class PressTaker {
+// A window of another program, shown at once where no window manager moves it
+// (override-redirect), through a connection of its own.
+class ClientWindow {
  public:
-  PressTaker() : display_(XOpenDisplay(nullptr)) {
+  ClientWindow(int x, int y, unsigned width, unsigned height, long events, unsigned kind)
+      : display_(XOpenDisplay(nullptr)) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
-    attributes.event_mask = ButtonPressMask | ButtonReleaseMask;
-    window_ =
-        XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, 1280, 800, 0, CopyFromParent,
-                      InputOnly, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+    attributes.event_mask = events;
+    window_ = XCreateWindow(display_, DefaultRootWindow(display_), x, y, width, height, 0,
+                            CopyFromParent, kind, CopyFromParent,
+                            CWOverrideRedirect | CWEventMask, &attributes);
     XMapRaised(display_, window_);
     XSync(display_, False);
   }
-  ~PressTaker() { XCloseDisplay(display_); }
-  PressTaker(const PressTaker&) = delete;
-  PressTaker& operator=(const PressTaker&) = delete;
+  ~ClientWindow() { XCloseDisplay(display_); }
+  ClientWindow(const ClientWindow&) = delete;
+  ClientWindow& operator=(const ClientWindow&) = delete;
 
+  Display* display() const { return display_; }
   Window window() const { return window_; }
+  void TakeFocus() {
+    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+  }
+
+ protected:
+  Display* display_;
+  Window window_ = 0;
+};
+
+// A full-screen window of a client of its own that takes the presses: the server gives its
+// client the pointer for each press, as it gives it the board's.
+class PressTaker : public ClientWindow {
+ public:
+  PressTaker() : ClientWindow(0, 0, 1280, 800, ButtonPressMask | ButtonReleaseMask, InputOnly) {}
+
   // Waits for the next press or release to reach the window.
   bool Heard(int type) {
     return WaitFor([&] {
@@ -275,14 +293,7 @@ class PressTaker {
     XUngrabPointer(display_, CurrentTime);
     XSync(display_, False);
   }
-  void TakeFocus() {
-    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
-    XSync(display_, False);
-  }
 
- private:
-  Display* display_;
-  Window window_ = 0;
 };
 
 // The board's client still holds the pointer after the program's release: the next press is the
@@ -332,21 +343,9 @@ TEST_F(X11DesktopTest, TheBoardsHoldAfterTheProgramsReleaseTakesTheNextPress) {
 
 // A menu of another program away from the pen: a small window of its own that grabs the pointer
 // when told to, as a menu opened by a click does, and counts the presses that reach it.
-class Menu {
+class Menu : public ClientWindow {
  public:
-  Menu() : display_(XOpenDisplay(nullptr)) {
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = ButtonPressMask;
-    window_ =
-        XCreateWindow(display_, DefaultRootWindow(display_), 1100, 20, 120, 60, 0, CopyFromParent,
-                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
-    XMapRaised(display_, window_);
-    XSync(display_, False);
-  }
-  ~Menu() { XCloseDisplay(display_); }
-  Menu(const Menu&) = delete;
-  Menu& operator=(const Menu&) = delete;
+  Menu() : ClientWindow(1100, 20, 120, 60, ButtonPressMask, InputOutput) {}
 
   bool Grab() {
     const bool grabbed = XGrabPointer(display_, window_, False, ButtonPressMask, GrabModeAsync,
@@ -369,8 +368,6 @@ class Menu {
   }
 
  private:
-  Display* display_;
-  Window window_ = 0;
   int presses_ = 0;
 };
 
@@ -449,28 +446,11 @@ class ManagedWindow {
 
 // A password prompt of another program: it grabs the keyboard as it opens and lets go as it
 // reads the Return that closes it.
-class Prompt {
+class Prompt : public ClientWindow {
  public:
-  Prompt() : display_(XOpenDisplay(nullptr)) {
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = KeyPressMask;
-    window_ =
-        XCreateWindow(display_, DefaultRootWindow(display_), 500, 300, 200, 80, 0, CopyFromParent,
-                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
-    XMapRaised(display_, window_);
-    XSync(display_, False);
-  }
-  ~Prompt() { XCloseDisplay(display_); }
-  Prompt(const Prompt&) = delete;
-  Prompt& operator=(const Prompt&) = delete;
+  Prompt() : ClientWindow(500, 300, 200, 80, KeyPressMask, InputOutput) {}
 
-  Display* display() const { return display_; }
   // Takes the keyboard focus, as a prompt that is shown before it grabs the keyboard does.
-  void TakeFocus() {
-    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
-    XSync(display_, False);
-  }
   bool Open() {
     const bool grabbed = XGrabKeyboard(display_, window_, False, GrabModeAsync, GrabModeAsync,
                                        CurrentTime) == GrabSuccess;
@@ -492,10 +472,6 @@ class Prompt {
       return false;
     });
   }
-
- private:
-  Display* display_;
-  Window window_ = 0;
 };
 
 // Once the board is named, keys typed while another program's window has the focus are typed

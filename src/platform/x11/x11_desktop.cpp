@@ -17,6 +17,7 @@
 #include "platform/x11/x11_focus_watch.h"
 #include "platform/x11/x11_grab_probe.h"
 #include "platform/x11/x11_hover_watch.h"
+#include "platform/x11/x11_pointer.h"
 #include "platform/x11/x11_window_cache.h"
 
 namespace zembrin {
@@ -258,14 +259,10 @@ void X11Desktop::Resynchronise() {
       keys_.NotHeld(keycode);
     }
   }
-  Window root, child;
-  int rx, ry, wx, wy;
-  unsigned mask = 0;
-  if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
-                    &mask)) {
+  if (PointerReading pointer; ReadPointer(display_, pointer)) {
     for (int button : {1, 2, 3}) {
       const std::size_t slot = KeyStateModel::kButtonBase + static_cast<std::size_t>(button);
-      if ((mask & (Button1Mask << (button - 1))) != 0) {
+      if ((pointer.buttons & (Button1Mask << (button - 1))) != 0) {
         keys_.HeldAlready(slot, VirtualKeyOfButton(button));
       } else {
         keys_.NotHeld(slot);
@@ -473,14 +470,9 @@ bool X11Desktop::GetCursorPos(ScreenPoint& point) {
   // moving the pointer to the window it focuses) sends no raw event, and a motion event reaches
   // only the client of the window under the pointer that asked for it, so nothing cheaper shows
   // that a kept position is still right.
-  Window root, child;
-  int rx, ry, wx, wy;
-  unsigned mask = 0;
-  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rx, &ry, &wx, &wy,
-                     &mask)) {
-    return false;
-  }
-  point = {rx, ry};
+  PointerReading pointer;
+  if (!ReadPointer(display_, pointer)) return false;
+  point = pointer.point;
   return true;
 }
 

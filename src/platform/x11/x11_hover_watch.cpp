@@ -3,26 +3,10 @@
 #include <X11/extensions/XInput2.h>
 
 #include "platform/x11/x11_errors.h"
+#include "platform/x11/x11_pointer.h"
 
 namespace zembrin {
 
-namespace {
-
-// The pointer's position and the top-level window it stands in (0 for none). One round trip.
-bool QueryPointer(Display* display, ScreenPoint& point, Window& top_level) {
-  Window root, child;
-  int rx, ry, wx, wy;
-  unsigned mask = 0;
-  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rx, &ry, &wx, &wy,
-                     &mask)) {
-    return false;
-  }
-  point = {rx, ry};
-  top_level = child;
-  return true;
-}
-
-}  // namespace
 
 X11HoverWatch::X11HoverWatch(Display* display, X11Crossings& crossings)
     : display_(display), crossings_(crossings) {}
@@ -46,16 +30,18 @@ bool X11HoverWatch::HoverPos(ScreenPoint& point) {
   if (!known_) {
     // Motion heard from before the question on: one that comes while it is answered is not lost.
     if (!hearing_motion_) HearMotion(true);
-    Window top_level = 0;
-    if (!QueryPointer(display_, hover_, top_level)) return false;
+    PointerReading reading;
+    if (!ReadPointer(display_, reading)) return false;
+    hover_ = reading.point;
     known_ = true;
+    const Window top_level = reading.top_level;
     if (top_level != top_level_) {
       // Its leaving is heard from now on. Asked again once heard, for the pointer may have left
       // meanwhile.
       top_level_ = top_level;
       crossings_.SetPointerWindow(top_level);
-      Window now_in = 0;
-      if (!QueryPointer(display_, hover_, now_in) || now_in != top_level) known_ = false;
+      if (!ReadPointer(display_, reading) || reading.top_level != top_level) known_ = false;
+      hover_ = reading.point;
     }
   }
   point = hover_;
