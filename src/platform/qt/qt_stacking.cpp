@@ -1,8 +1,8 @@
 #include "platform/qt/qt_stacking.h"
 
 #include <QGuiApplication>
+#include <QObject>
 #include <QPoint>
-#include <QVariant>
 #include <QWidget>
 // After Qt, whose names the X headers would otherwise hide.
 #include <X11/Xatom.h>
@@ -10,12 +10,14 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <string>
 #include <chrono>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/x11/ewmh.h"
+#include "platform/x11/x11_errors.h"
 
 namespace zembrin {
 
@@ -39,14 +41,36 @@ bool ReadFrameExtents(Display* display, Window window, FrameExtents& extents) {
   return true;
 }
 
-// Where a window remembers the full-screen window it was last made to stand in front of.
-constexpr const char* kInFrontOf = "zembrinInFrontOf";
-// Whether the window was made a dialog to stand in front of it.
-constexpr const char* kMadeDialog = "zembrinMadeDialog";
-// Whether the window was out of the task bar before it stood in front of the board.
-constexpr const char* kSkippedTaskBar = "zembrinSkippedTaskBar";
-// Whether the window has taken the focus once to come in front of the board it stands by.
-constexpr const char* kRaisedOnce = "zembrinRaisedOnce";
+// What the code here has asked of the window manager for one window, and learnt from it.
+struct StackingState {
+  // The full-screen window it was last made to stand in front of; 0 for none.
+  WindowId in_front_of = 0;
+  // Whether the window was made a dialog to stand in front of it.
+  bool made_dialog = false;
+  // Whether the window was out of the task bar before it stood in front of the board.
+  bool skipped_task_bar = false;
+  // Whether the window has taken the focus once to come in front of the board it stands by.
+  bool raised_once = false;
+  // Whether the window, not mapped yet, has asked the window manager for its frame.
+  bool frame_asked = false;
+};
+
+// The state of each window that has any, until the window is destroyed. The map itself is never
+// destroyed: a window may go after the program's statics.
+std::map<const QWidget*, StackingState>& States() {
+  static auto* const states = new std::map<const QWidget*, StackingState>;
+  return *states;
+}
+
+StackingState& StateOf(QWidget& widget) {
+  auto [entry, added] = States().try_emplace(&widget);
+  if (added) {
+    // The window's address may serve a new window once it is gone: its state goes with it.
+    const QWidget* key = &widget;
+    QObject::connect(&widget, &QObject::destroyed, [key] { States().erase(key); });
+  }
+  return entry->second;
+}
 
 // The layers of the GNOME window-manager hints that icewm keeps: a window kept above, and the
 // layer above every other, full-screen windows included.
@@ -64,22 +88,7 @@ bool Supported(Display* display, const char* feature) {
 bool WindowManagerIsOpenbox(Display* display) {
   const std::vector<unsigned long> check = PropertyItemsIfThere(
       display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
-  if (check.empty()) return false;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  const bool read =
-      XGetWindowProperty(display, static_cast<Window>(check.front()),
-                         XInternAtom(display, "_NET_WM_NAME", False), 0, 16, False,
-                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
-                         &data) == Success &&
-      data != nullptr && format == 8;
-  const bool openbox =
-      read && std::string(reinterpret_cast<const char*>(data), count) == "Openbox";
-  if (data != nullptr) XFree(data);
-  return openbox;
+  return !check.empty() && Utf8Property(display, check.front(), "_NET_WM_NAME") == "Openbox";
 }
 
 }  // namespace
@@ -106,16 +115,17 @@ void KeepAbove(QWidget& widget, bool on) {
 void StandInFrontOf(QWidget& widget, WindowId board) {
   Display* display = XDisplay();
   if (display == nullptr) return;
-  const WindowId before = widget.property(kInFrontOf).toULongLong();
+  StackingState& state = StateOf(widget);
+  const WindowId before = state.in_front_of;
   if (before == board) return;
-  widget.setProperty(kInFrontOf, static_cast<qulonglong>(board));
-  widget.setProperty(kRaisedOnce, false);
+  state.in_front_of = board;
+  state.raised_once = false;
   const Window window = static_cast<Window>(widget.winId());
   const Atom skip_taskbar = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
   if (board != 0 && before == 0) {
     const std::vector<unsigned long> states =
         PropertyItemsIfThere(display, window, "_NET_WM_STATE", XA_ATOM, 64);
-    widget.setProperty(kSkippedTaskBar, std::ranges::count(states, skip_taskbar) > 0);
+    state.skipped_task_bar = std::ranges::count(states, skip_taskbar) > 0;
   }
   // An ordinary window is a dialog of the board meanwhile, since one window manager (metacity)
   // puts only a window of a transient type in its owner's layer. The type comes before the owner:
@@ -125,13 +135,12 @@ void StandInFrontOf(QWidget& widget, WindowId board) {
   std::vector<Atom> types = PropertyItemsIfThere(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
   const bool ordinary =
       types.empty() || types.front() == XInternAtom(display, "_NET_WM_WINDOW_TYPE_NORMAL", False);
-  const bool made_dialog = widget.property(kMadeDialog).toBool();
   if (board != 0 && ordinary) {
     types.insert(types.begin(), dialog);
-    widget.setProperty(kMadeDialog, true);
-  } else if (board == 0 && made_dialog && !types.empty() && types.front() == dialog) {
+    state.made_dialog = true;
+  } else if (board == 0 && state.made_dialog && !types.empty() && types.front() == dialog) {
     types.erase(types.begin());
-    widget.setProperty(kMadeDialog, false);
+    state.made_dialog = false;
   } else {
     types.clear();
   }
@@ -151,7 +160,7 @@ void StandInFrontOf(QWidget& widget, WindowId board) {
     // A window manager (xfwm4) leaves a window that was transient out of the task bar and in the
     // layer it had then: the window takes its task-bar entry back, unless it had none, and asks
     // again to be kept above, which puts it back in the layer of the windows kept above.
-    if (!widget.property(kSkippedTaskBar).toBool()) {
+    if (!state.skipped_task_bar) {
       SendToRoot(display, window, "_NET_WM_STATE", 0, static_cast<long>(skip_taskbar), 0, 1);
     }
     const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
@@ -163,8 +172,9 @@ void StandInFrontOf(QWidget& widget, WindowId board) {
 
 void KeepInFrontOfBoard(QWidget& widget) {
   Display* display = XDisplay();
-  const auto board = static_cast<Window>(widget.property(kInFrontOf).toULongLong());
-  if (display == nullptr || board == 0 || widget.property(kRaisedOnce).toBool()) return;
+  StackingState& state = StateOf(widget);
+  const auto board = static_cast<Window>(state.in_front_of);
+  if (display == nullptr || board == 0 || state.raised_once) return;
   const Window root = DefaultRootWindow(display);
   const Window window = static_cast<Window>(widget.winId());
   if (PropertyValueIfThere(display, root, "_NET_ACTIVE_WINDOW", XA_WINDOW) != board) return;
@@ -176,7 +186,7 @@ void KeepInFrontOfBoard(QWidget& widget) {
   if (at_board == stacking.end() || at_window == stacking.end() || at_window > at_board) return;
   // One window manager (xfwm4) puts a window in the layer of its full-screen owner only when the
   // owner gets the focus: the window takes the focus for a moment and gives it back to the board.
-  widget.setProperty(kRaisedOnce, true);
+  state.raised_once = true;
   SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
   SendToRoot(display, board, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
   XFlush(display);
@@ -184,7 +194,7 @@ void KeepInFrontOfBoard(QWidget& widget) {
 
 void AfterMinimisedByWindowManager(QWidget& widget) {
   Display* display = XDisplay();
-  const auto board = static_cast<Window>(widget.property(kInFrontOf).toULongLong());
+  const auto board = static_cast<Window>(StateOf(widget).in_front_of);
   if (display == nullptr || board == 0) return;
   StandInFrontOf(widget, 0);
   // A window manager (openbox) minimises a window's owner together with it: the board, which the
@@ -223,12 +233,12 @@ FrameExtents FrameOf(QWidget& widget) {
   // A window not mapped yet: the window manager tells the frame it will put around it, once
   // asked. It answers within a few milliseconds; one that has not answered in a quarter of a
   // second is taken to put none.
-  static constexpr const char* kAsked = "zembrinFrameAsked";
-  if (widget.isVisible() || widget.property(kAsked).toBool() ||
+  StackingState& state = StateOf(widget);
+  if (widget.isVisible() || state.frame_asked ||
       !Supported(display, "_NET_REQUEST_FRAME_EXTENTS")) {
     return extents;
   }
-  widget.setProperty(kAsked, true);
+  state.frame_asked = true;
   SendToRoot(display, window, "_NET_REQUEST_FRAME_EXTENTS", 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   do {
