@@ -27,28 +27,44 @@ ScreenPoint OnWindow(X11Desktop& desktop, WindowId window, int x_twips, int y_tw
   return {x + x_twips / 15, y + y_twips / 15};
 }
 
-ScreenPoint MainControl(X11Desktop& desktop, WindowId main, const std::string& name) {
+namespace {
+
+// Where the control `name` lies on the main window, in twips from its client area's corner.
+ScreenRect OnMainWindow(const std::string& name) {
   NoSteps steps;
   VirtualTimerHost host;
   Form1 form(host, steps);
   for (const ControlEntry& entry : form.Controls()) {
     if (entry.name != name) continue;
-    const Button* b = std::get<Button*>(entry.control);
-    int x = b->Left + b->Width / 2, y = b->Top + b->Height / 2;
+    ScreenRect box;
+    std::visit([&](const auto* c) { box = {c->Left, c->Top, c->Width, c->Height}; }, entry.control);
     for (const Frame* parent = entry.parent; parent != nullptr;) {
       const Frame* next = nullptr;
       for (const ControlEntry& e : form.Controls()) {
         const auto* frame = std::get_if<Frame*>(&e.control);
         if (frame != nullptr && *frame == parent) next = e.parent;
       }
-      x += parent->Left;
-      y += parent->Top;
+      box.left += parent->Left;
+      box.top += parent->Top;
       parent = next;
     }
-    return OnWindow(desktop, main, x, y);
+    return box;
   }
   ADD_FAILURE() << "no control " << name << " on the main window";
   return {};
+}
+
+}  // namespace
+
+ScreenRect MainControlBox(X11Desktop& desktop, WindowId main, const std::string& name) {
+  const ScreenRect box = OnMainWindow(name);
+  const ScreenPoint corner = OnWindow(desktop, main, box.left, box.top);
+  return {corner.x, corner.y, box.width / 15, box.height / 15};
+}
+
+ScreenPoint MainControl(X11Desktop& desktop, WindowId main, const std::string& name) {
+  const ScreenRect box = OnMainWindow(name);
+  return OnWindow(desktop, main, box.left + box.width / 2, box.top + box.height / 2);
 }
 
 void Tap(Desktop& desktop, int vk) {

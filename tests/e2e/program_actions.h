@@ -23,8 +23,10 @@ struct NoSteps : MainWindowEvents {
 // The screen position of a window's point given in twips from its client area's corner.
 ScreenPoint OnWindow(X11Desktop& desktop, WindowId window, int x_twips, int y_twips);
 
-// The centre on the screen of the button `name` of the main window `main`, through the frames it
-// lies on.
+// Where the control `name` of the main window `main` lies on the screen, through the frames it
+// lies on, in whole pixels.
+ScreenRect MainControlBox(X11Desktop& desktop, WindowId main, const std::string& name);
+// The centre on the screen of the control `name` of the main window `main`.
 ScreenPoint MainControl(X11Desktop& desktop, WindowId main, const std::string& name);
 
 // The top-level client window whose pixel shows at `p`: from the root down through the windows

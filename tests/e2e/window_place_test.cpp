@@ -2,8 +2,9 @@
 // runs: the main window stands by its frame, whole at the right edge of the screen with the
 // frame's top 500 twips (33 pixels) below the top of the screen, and keeps that place when "Help"
 // makes it taller and shorter again; on a screen too low for the taller window its title bar stays
-// on the screen and it comes back to its place. The side windows stand centred on the screen,
-// frame included, and no window of a fixed size can be maximised.
+// on the screen, every button of the lower panel within reach, and it comes back to its place.
+// The side windows stand centred on the screen, frame included, and no window of a fixed size can
+// be maximised.
 #include <gtest/gtest.h>
 
 #include "program_actions.h"
@@ -136,6 +137,24 @@ class WindowPlaceTest : public SessionTest {
     }
   }
 
+  // With "Help" open, every button of the lower panel shows whole on the screen, in the main
+  // window, where a click reaches it: its top and bottom rows at its middle.
+  void ExpectLowerPanelWithinReach(WindowId main) {
+    const char* const buttons[][2] = {{"Command32", "->F8"},       {"Command33", "->F9"},
+                                      {"Command34", "->F10"},      {"Command38", "Show"},
+                                      {"Command62", "Timer"},      {"Option1", "Slow Internet"},
+                                      {"Option2", "Fast Internet"}};
+    for (const auto& [name, caption] : buttons) {
+      const ScreenRect box = MainControlBox(*desktop, main, name);
+      const int x = box.left + box.width / 2;
+      for (const int y : {box.top, box.top + box.height - 1}) {
+        EXPECT_TRUE(y >= 0 && y < screen_height && ClientAt(*desktop, {x, y}) == main)
+            << "\"" << caption << "\" out of reach at " << x << "," << y << " on a screen "
+            << screen_height << " px high: " << Now(main);
+      }
+    }
+  }
+
   // The actions the window manager names for the window, when it names any.
   std::vector<std::string> AllowedActions(WindowId window) {
     std::vector<std::string> names;
@@ -227,9 +246,30 @@ TEST_F(LowScreenPlaceTest, HelpKeepsTheTitleBarOnTheScreenAndTheWindowComesBackT
   EXPECT_GE(tall.height, (5880 + 4695) / 15) << tall;
   EXPECT_GE(tall.FrameTopEdge(), 0) << tall;
   EXPECT_LE(tall.FrameBottomEdge(), screen_height) << tall;
+  ExpectLowerPanelWithinReach(main);
   ClickHelp(main);
   ExpectWholeAtTheRightEdge33PixelsDown(SettledAt(main, 7275), "shorter after \"Help\" again");
   EXPECT_GE(highest_frame_top, 0) << "the title bar went above the screen";
+}
+
+// The lowest screen on which the window with "Help" open keeps every button within reach under
+// each window manager tried, whose frame and task bar take their share of it.
+class LowestScreenPlaceTest : public WindowPlaceTest {
+ protected:
+  LowestScreenPlaceTest() : WindowPlaceTest(1366, 720) {}
+};
+
+TEST_F(LowestScreenPlaceTest, HelpKeepsEveryButtonWithinReach) {
+  const std::string strokes = TestFile("window_place_strokes.txt");
+  std::filesystem::remove(strokes);
+  ASSERT_EQ(StartWritingOnABoard(session, *desktop, strokes, {600, 400}), "");
+  const WindowId main = FindTitle("Zembrin");
+  ASSERT_NE(main, 0u);
+  ExpectWholeAtTheRightEdge33PixelsDown(SettledAt(main, 6705), "at the start");
+  ClickHelp(main);
+  const Placement tall = Settled(main, [](const Placement& p) { return p.height > 447; });
+  EXPECT_GE(tall.FrameTopEdge(), 0) << tall;
+  ExpectLowerPanelWithinReach(main);
 }
 
 // The screen of the side windows' own tests.

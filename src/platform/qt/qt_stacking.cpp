@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/x11/ewmh.h"
+#include "platform/x11/server_time.h"
 #include "platform/x11/x11_errors.h"
 
 namespace zembrin {
@@ -30,6 +31,9 @@ Display* OwnWindowsDisplay() {
 namespace {
 
 Display* XDisplay() { return OwnWindowsDisplay(); }
+
+// The server's time now, as a request to the window manager carries it.
+long Now(Display* display) { return static_cast<long>(ServerTime(display)); }
 
 // The frame extents the window manager has set on the window, when it has.
 bool ReadFrameExtents(Display* display, Window window, FrameExtents& extents) {
@@ -155,7 +159,7 @@ void StandInFrontOf(QWidget& widget, WindowId board) {
     XDeleteProperty(display, window, XA_WM_TRANSIENT_FOR);
   }
   SendToRoot(display, window, "_WIN_LAYER", board != 0 ? kLayerAboveAll : kLayerOnTop,
-             CurrentTime);
+             Now(display));
   if (board == 0) {
     // A window manager (xfwm4) leaves a window that was transient out of the task bar and in the
     // layer it had then: the window takes its task-bar entry back, unless it had none, and asks
@@ -187,8 +191,9 @@ void KeepInFrontOfBoard(QWidget& widget) {
   // One window manager (xfwm4) puts a window in the layer of its full-screen owner only when the
   // owner gets the focus: the window takes the focus for a moment and gives it back to the board.
   state.raised_once = true;
-  SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
-  SendToRoot(display, board, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+  const long now = Now(display);
+  SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, now);
+  SendToRoot(display, board, "_NET_ACTIVE_WINDOW", 2, now);
   XFlush(display);
 }
 
@@ -202,7 +207,7 @@ void AfterMinimisedByWindowManager(QWidget& widget) {
   const bool board_minimised =
       PropertyValueIfThere(display, board, "WM_STATE", XInternAtom(display, "WM_STATE", False)) ==
       IconicState;
-  if (board_minimised) SendToRoot(display, board, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+  if (board_minimised) SendToRoot(display, board, "_NET_ACTIVE_WINDOW", 2, Now(display));
   XFlush(display);
 }
 
@@ -268,7 +273,7 @@ void BringToFront(QWidget& widget) {
   widget.activateWindow();
   if (display == nullptr) return;
   const Window window = static_cast<Window>(widget.winId());
-  SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+  SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, Now(display));
   XFlush(display);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/x11/ewmh.h"
 #include "platform/x11/primary_monitor.h"
+#include "platform/x11/server_time.h"
 #include "platform/x11/x11_errors.h"
 #include "platform/x11/x11_focus_watch.h"
 #include "platform/x11/x11_grab_probe.h"
@@ -560,7 +561,7 @@ void X11Desktop::ActivateWindow(WindowId window) {
   if (window == 0) return;
   XErrorTrap trap(display_);
   // From a pager: the window manager obeys without asking.
-  SendToRoot(display_, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+  SendToRoot(display_, window, "_NET_ACTIVE_WINDOW", 2, static_cast<long>(ServerTime(display_)));
   XFlush(display_);
 }
 
