@@ -19,7 +19,8 @@ BackAndUndo::Kind BackAndUndo::KindOf(int record) const {
   for (int code : {13, 32, 36, 45, 46}) {
     if (TextEquals(key, code)) return Kind::CursorOnly;
   }
-  // Level toggles and alphabet switches leave nothing on the board.
+  // Level toggles, alphabet switches and glyphs that never reached the board leave nothing on it.
+  if (!g_.History.Record(record).drawn) return Kind::DrewNothing;
   if (history_.IsModeToggleRecord(record)) return Kind::DrewNothing;
   if (TextEquals(key, LatinModeCode) || TextEquals(key, CyrillicModeCode)) return Kind::DrewNothing;
   return Kind::DrewStrokes;

@@ -63,6 +63,8 @@ void GlyphFinisher::Timer4_Timer() {
 
 void GlyphFinisher::StopPlayers() {
   Form1& f = form1_;
+  if (f.GlyphRecord >= 0)
+    SkipFailure([&] { history_.KeepPressedStrokes(f.GlyphRecord, f.StrokesPressed); });
   players_.Stop();
   // A bar or a remembered end of the stopped glyph must not leak into the next glyph.
   f.OneStrokeBar = 0;
@@ -80,9 +82,6 @@ void GlyphFinisher::StopIzpalnenie() {
 }
 
 void GlyphFinisher::ReleaseGlyph() {
-  Form1& f = form1_;
-  if (f.GlyphRecord >= 0)
-    SkipFailure([&] { history_.KeepPressedStrokes(f.GlyphRecord, f.StrokesPressed); });
   StopPlayers();
   desktop_.ReleaseHeld();
 }

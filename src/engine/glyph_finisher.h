@@ -30,7 +30,8 @@ class GlyphFinisher {
   // One tick after a glyph or a pen command: back onto the line, pending limits to the queue,
   // the writer free, and where the pen now stands noted.
   void Timer4_Timer();
-  // Stops a glyph in the middle, releases the button and drops the rest of the queue.
+  // Stops a glyph in the middle, releases the button and drops the rest of the queue. The
+  // glyph's record keeps only the strokes that were pressed on the board.
   void StopIzpalnenie();
   // Stops the glyph being drawn where it is and lets go of everything the program holds down,
   // leaving the queue and the writer's state as they are: for writing that must end at once. The
@@ -42,7 +43,8 @@ class GlyphFinisher {
  private:
   // Leaves exponent or index position: the pen from the cursor, back onto the line.
   void BackToLine();
-  // The stroke players off and the stopped glyph's pending flags cleared.
+  // The stroke players off, the stopped glyph's record brought in step with what it pressed on
+  // the board, and its pending flags cleared.
   void StopPlayers();
   Desktop& desktop_;
   Globals& g_;

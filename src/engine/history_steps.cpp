@@ -41,10 +41,8 @@ void HistorySteps::KeepPressedStrokes(int record, int strokes) {
   if (record < 0 || record >= h.HistIndex() || strokes >= 2) return;
   if (strokes == 1) {
     h.SetOneStroke(record);
-  } else if (record == h.HistIndex() - 1) {
-    // Cleared as the pop clears it, so that no selection reads it.
-    h.DropLast();
-    HideFullWhenRoom();
+  } else {
+    h.SetNotDrawn(record);
   }
 }
 

@@ -21,8 +21,8 @@ class HistorySteps {
   void NamaliMasivKordinati();
 
   // Brings the record of a glyph in step with what reached the board: a glyph of which nothing
-  // was pressed leaves no record (when it is the last one), a two-stroke glyph of which one
-  // stroke was pressed is recorded as one stroke, so that Back takes away exactly that.
+  // was pressed is recorded as not drawn, a two-stroke glyph of which one stroke was pressed as
+  // one stroke, so that Back takes away exactly that, and still puts the pen where it began.
   void KeepPressedStrokes(int record, int strokes);
 
   // With every entry used, tells the user on the main window that the memory is full and that

@@ -48,6 +48,8 @@ void SelectionSeam::SelectRecordsInside(const std::function<void(int)>& each) {
     const HistoryRecord& r = g.History.Record(i);
     const int x = r.x;
     const int y = r.y;
+    // A glyph that never reached the board is not there to be selected.
+    if (!r.drawn) continue;
     if (x > f.SelectionLeft && y > f.SelectionTop && y < bottom && x < right && y != 0 && x != 0) {
       g.SelectedRecords[HistorySlot(g.SelectedCount)] = i;
       g.SelectedCount += 1;

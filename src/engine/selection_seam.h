@@ -32,8 +32,9 @@ class SelectionSeam {
   void StopStretching();
   void Timer18_Timer();
   // The selection is emptied and the pen := the cursor, the far corner (its x less 5); every
-  // history entry 0 to 1000 with a non-zero start strictly inside the rectangle is then selected,
-  // in ascending order, and handed to `each` with its index.
+  // history entry 0 to 1000 with a non-zero start strictly inside the rectangle, but for a glyph
+  // that left nothing on the board, is then selected, in ascending order, and handed to `each`
+  // with its index.
   void SelectRecordsInside(const std::function<void(int)>& each);
 
  private:

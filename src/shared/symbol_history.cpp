@@ -26,10 +26,12 @@ void SymbolHistory::Push(const std::string& key, const std::string& case_flag, s
   r.case_flag = case_flag;
   r.mode = mode;
   r.two_strokes = two_strokes;
+  r.drawn = true;
   HistIndex_ += 1;
 }
 
 void SymbolHistory::SetOneStroke(int i) { records_[HistorySlot(i)].two_strokes = 0; }
+void SymbolHistory::SetNotDrawn(int i) { records_[HistorySlot(i)].drawn = false; }
 
 void SymbolHistory::DropLast() {
   HistoryRecord& r = records_[HistorySlot(HistIndex_ - 1)];

@@ -23,6 +23,7 @@ struct HistoryRecord {
   std::int16_t y = 0;
   int mode = 0;         // the writing level: 0 on the line, 1 exponent, 2 index
   int two_strokes = 0;  // 1: a glyph drawn in two strokes
+  bool drawn = true;    // false: a glyph none of whose strokes reached the board
   int prev_x = 0;       // the pen before a pen command
   int prev_y = 0;
 };
@@ -41,6 +42,8 @@ class SymbolHistory {
             int mode, int two_strokes);
   // Record i is marked as drawn in one stroke.
   void SetOneStroke(int i);
+  // Record i is marked as a glyph that left nothing on the board; a push marks its record drawn.
+  void SetNotDrawn(int i);
   // The last record leaves the history; its entry reads key and case "0" and place 0, the rest
   // stays. An empty history fails and changes nothing.
   void DropLast();

@@ -1,5 +1,6 @@
 // Where the pen presses, and what a glyph that did not reach the board leaves behind: the button
-// goes down only on the board's own client area, the history holds what reached the board, and a
+// goes down only on the board's own client area, the history holds what reached the board (a
+// glyph of which nothing did is recorded as not drawn, and Back sends no Ctrl+Z for it), and a
 // step that fails lets go of everything and never leaves the writer waiting.
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@ struct Scene {
     clock.Advance(1000);
     ASSERT_TRUE(Started());
   }
-  void Queue(const std::string& code) { p.form1.Queue.Append(code, "0"); }
+  void Queue(const std::string& code, const std::string& case_flag = "0") {
+    p.form1.Queue.Append(code, case_flag);
+  }
   // Runs a millisecond at a time until `done` holds; false when `limit` ms pass first.
   bool RunUntil(const std::function<bool()>& done, int limit = 5000) {
     for (int t = 0; t < limit; ++t) {
@@ -47,13 +50,30 @@ struct Scene {
     return {f.Left() / kTwipsPerPixel, f.Top() / kTwipsPerPixel, f.Width() / kTwipsPerPixel,
             f.Height() / kTwipsPerPixel};
   }
-  // The strokes the history says are on the board.
+  // The strokes the history says are on the board, for a history of glyphs.
   std::size_t RecordedStrokes() const {
     std::size_t n = 0;
     for (int i = 0; i < p.g.History.HistIndex(); ++i) {
-      n += p.g.History.Record(i).two_strokes == 1 ? 2u : 1u;
+      const HistoryRecord& r = p.g.History.Record(i);
+      if (r.drawn) n += r.two_strokes == 1 ? 2u : 1u;
     }
     return n;
+  }
+  // The Ctrl+Z the program has sent.
+  int CtrlZs() const {
+    int n = 0;
+    for (const SimEvent& e : desk.Log()) {
+      if (e.source == EventSource::Program && e.kind == EventKind::KeyDown && e.vk == vk::kZ) ++n;
+    }
+    return n;
+  }
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (int i = 0; i < p.g.History.HistIndex(); ++i) keys.push_back(p.g.History.Record(i).key);
+    return keys;
+  }
+  const HistoryRecord& LastRecord() const {
+    return p.g.History.Record(p.g.History.HistIndex() - 1);
   }
 
   VirtualTimerHost clock;
@@ -76,7 +96,7 @@ TEST_F(PenOnBoardTest, BackAfterACutGlyphLeavesTheFirstDigit) {
     std::size_t presses;  // of the glyph, before the cut
     int backs;            // the records after the 1
   } cases[] = {
-      {"a 2 cut before its button went down: no record", "50", 0, 1},
+      {"a 2 cut before its button went down: recorded as not drawn", "50", 0, 2},
       {"an x cut in its first stroke: one stroke", "88", 1, 2},
       {"an x cut in its second stroke: two strokes", "88", 2, 2},
   };
@@ -134,7 +154,7 @@ TEST_F(PenOnBoardTest, ALineRunningIntoTheMainWindowPressesNothingThere) {
 }
 
 // A replayed point where the board's own client area is not under the cursor: the glyph passes
-// in the air, leaves no record, and writing goes on.
+// in the air, is recorded as not drawn, and writing goes on.
 TEST_F(PenOnBoardTest, AReplayedPointOffTheBoardsClientAreaPressesNothing) {
   enum Place { kMainWindow, kTitleBar, kOffScreen, kPopup, kRaisedWithoutFocus };
   struct Case {
@@ -180,9 +200,190 @@ TEST_F(PenOnBoardTest, AReplayedPointOffTheBoardsClientAreaPressesNothing) {
     EXPECT_TRUE(s.Presses().empty());
     EXPECT_TRUE(s.board.strokes.empty());
     EXPECT_TRUE(s.other.strokes.empty());
-    EXPECT_EQ(s.p.g.History.HistIndex(), 0);
+    ASSERT_EQ(s.p.g.History.HistIndex(), 1);
+    EXPECT_EQ(s.LastRecord().key, "49");
+    EXPECT_FALSE(s.LastRecord().drawn);
     EXPECT_EQ(s.p.form1.WriterBusy, 0);
     EXPECT_TRUE(s.Started());
+  }
+}
+
+// "1 2" on the board; the user clicks the main window's title bar and types a 7 with the pointer
+// left there, so the 7 passes in the air; an 8 follows on the board. Two Backs take away the 8
+// and the 7, with one Ctrl+Z in all: the 2 stays on the board, and the pen goes back to where the
+// 7 began, as Back puts it at the start of what it removes.
+TEST_F(PenOnBoardTest, BackOverAGlyphHeldBackOnTheMainWindowsTitleBarKeepsTheGlyphBeforeIt) {
+  Scene s(lib, folder.string());
+  s.desk.SetFormFrame({4, 4, 22, 4});  // a title bar of 22 pixels over the main window
+  s.Start();
+  s.desk.UserMove(300, 400);
+  for (const char* code : {"49", "32", "50"}) s.Queue(code);
+  s.clock.Advance(2000);
+  const std::vector<Stroke> one_two = s.board.strokes;
+  ASSERT_EQ(one_two.size(), 2u);
+
+  const ScreenRect main = s.MainWindow();
+  const ScreenPoint title{main.left + 30, main.top + 20};
+  s.desk.UserMove(title.x, title.y);
+  s.desk.ActivateWindow(s.p.form1.Handle());  // the click on the title bar gives it the focus
+  s.Queue("55");
+  s.clock.Advance(2000);
+  ASSERT_EQ(s.Keys(), (std::vector<std::string>{"49", "32", "50", "55"}));
+  EXPECT_EQ(s.Presses().size(), 2u);
+  EXPECT_FALSE(s.LastRecord().drawn);
+
+  s.desk.UserMove(600, 400);
+  s.Queue("56");
+  s.clock.Advance(2000);
+  ASSERT_EQ(s.board.strokes.size(), 3u);
+  // The board in front again, where Back's Ctrl+Z reaches it.
+  s.desk.ActivateWindow(s.board_id);
+  s.Queue("8");
+  s.Queue("8");
+  s.clock.Advance(3000);
+  EXPECT_EQ(s.CtrlZs(), 1);
+  ASSERT_EQ(s.board.strokes.size(), 2u);
+  EXPECT_EQ(s.board.strokes[0].points, one_two[0].points);
+  EXPECT_EQ(s.board.strokes[1].points, one_two[1].points);
+  EXPECT_EQ(s.Keys(), (std::vector<std::string>{"49", "32", "50"}));
+  EXPECT_EQ(s.desk.Cursor().x, title.x);
+  EXPECT_EQ(s.desk.Cursor().y, title.y);
+  EXPECT_EQ(s.p.g.CurX, title.x);
+  EXPECT_EQ(s.p.g.CurY, title.y);
+}
+
+// A 2 between a 1 and a 3, with something other than the board's client area under the pen when
+// its button would go down: the 2 is recorded as not drawn, and two Backs take away the 3 and the
+// 2 with one Ctrl+Z, leaving the 1.
+TEST_F(PenOnBoardTest, AGlyphHeldBackByAnythingOverTheBoardIsRecordedAsNotDrawn) {
+  enum Cause { kMainWindow, kTitleBar, kRaisedWindow, kPopup, kPointerGrab };
+  struct Case {
+    const char* name;
+    Cause cause;
+  } cases[] = {
+      {"the program's main window under the pen", kMainWindow},
+      {"the board's own title bar under the pen", kTitleBar},
+      {"another window raised over the board without the focus", kRaisedWindow},
+      {"an override-redirect pop-up over the board", kPopup},
+      {"another program holding the pointer grabbed", kPointerGrab},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s(lib, folder.string());
+    s.Start();
+    s.desk.UserMove(300, 400);
+    s.Queue("49");
+    s.clock.Advance(1000);
+    const std::vector<Stroke> one = s.board.strokes;
+    ASSERT_EQ(one.size(), 1u);
+
+    ScreenPoint at{400, 400};
+    WindowId popup = 0;
+    switch (c.cause) {
+      case kMainWindow:
+        at = {s.MainWindow().left + 40, 400};
+        break;
+      case kTitleBar:
+        s.desk.SetTitleBar(s.board_id, 30);
+        at = {400, 25};  // the 2 begins 10 pixels higher
+        break;
+      case kRaisedWindow:
+        s.desk.RaiseWindow(s.other_id);
+        break;
+      case kPopup:
+        popup = s.desk.AddPopup({350, 300, 200, 200});
+        break;
+      case kPointerGrab:
+        s.desk.GrabPointerByAnother(true);
+        break;
+    }
+    s.desk.UserMove(at.x, at.y);
+    s.Queue("50");
+    s.clock.Advance(1000);
+    ASSERT_EQ(s.Keys(), (std::vector<std::string>{"49", "50"}));
+    EXPECT_FALSE(s.LastRecord().drawn);
+    EXPECT_EQ(s.Presses().size(), 1u);
+    EXPECT_TRUE(s.other.strokes.empty());
+
+    s.desk.SetTitleBar(s.board_id, 0);
+    s.desk.RaiseWindow(s.board_id);
+    s.desk.RemovePopup(popup);
+    s.desk.GrabPointerByAnother(false);
+    s.desk.UserMove(600, 500);
+    s.Queue("51");
+    s.clock.Advance(1000);
+    ASSERT_EQ(s.board.strokes.size(), 2u);
+    EXPECT_EQ(s.RecordedStrokes(), 2u);
+
+    s.Queue("8");
+    s.Queue("8");
+    s.clock.Advance(2000);
+    EXPECT_EQ(s.CtrlZs(), 1);
+    ASSERT_EQ(s.board.strokes.size(), 1u);
+    EXPECT_EQ(s.board.strokes[0].points, one[0].points);
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"49"}));
+    EXPECT_EQ(s.desk.Cursor().x, at.x);  // where the 2 began
+    EXPECT_EQ(s.desk.Cursor().y, at.y);
+  }
+}
+
+// A two-stroke glyph after a 1, with another program's menu holding the pointer over one of its
+// presses or both: each stroke counts on its own. The record keeps the strokes that reached the
+// board, and Back sends a Ctrl+Z for each of them alone (none for a glyph of which none did),
+// leaving the 1 and putting the pen back where the glyph began.
+TEST_F(PenOnBoardTest, EachStrokeOfATwoStrokeGlyphIsRecordedAsItReachedTheBoard) {
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* case_flag;
+    int second_press;  // the step whose tick presses the second stroke
+    bool first_held;
+    bool second_held;
+  } cases[] = {
+      {"a plus sign, its second stroke held back", "107", "0", 6, false, true},
+      {"a plus sign, its first stroke held back", "107", "0", 6, true, false},
+      {"a plus sign, both held back", "107", "0", 6, true, true},
+      {"a capital A, its second stroke held back", "65", "1", 10, false, true},
+      {"a capital A, its first stroke held back", "65", "1", 10, true, false},
+      {"a capital A, both held back", "65", "1", 10, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s(lib, folder.string());
+    s.Start();
+    s.desk.UserMove(300, 400);
+    s.Queue("49");
+    s.clock.Advance(1000);
+    const std::vector<Stroke> one = s.board.strokes;
+    ASSERT_EQ(one.size(), 1u);
+
+    const ScreenPoint start = s.desk.Cursor();
+    s.desk.GrabPointerByAnother(c.first_held);
+    s.Queue(c.code, c.case_flag);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Playing(); }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.p.form1.StrokeStep >= c.second_press; }));
+    s.desk.GrabPointerByAnother(c.second_held);
+    ASSERT_TRUE(s.RunUntil([&] { return !s.Playing(); }));
+    s.desk.GrabPointerByAnother(false);
+    s.clock.Advance(100);
+
+    const int pressed = (c.first_held ? 0 : 1) + (c.second_held ? 0 : 1);
+    EXPECT_EQ(s.Presses().size(), 1u + static_cast<std::size_t>(pressed));
+    ASSERT_EQ(s.board.strokes.size(), 1u + static_cast<std::size_t>(pressed));
+    ASSERT_EQ(s.p.g.History.HistIndex(), 2);
+    EXPECT_EQ(s.LastRecord().drawn, pressed > 0);
+    if (pressed > 0) {
+      EXPECT_EQ(s.LastRecord().two_strokes, pressed == 2 ? 1 : 0);
+    }
+
+    s.Queue("8");
+    s.clock.Advance(1000);
+    EXPECT_EQ(s.CtrlZs(), pressed);
+    ASSERT_EQ(s.board.strokes.size(), 1u);
+    EXPECT_EQ(s.board.strokes[0].points, one[0].points);
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"49"}));
+    EXPECT_EQ(s.desk.Cursor().x, start.x);
+    EXPECT_EQ(s.desk.Cursor().y, start.y);
   }
 }
 

@@ -12,11 +12,12 @@ namespace {
 using vk::kLShift;
 constexpr int kOne = 49, kTwo = 50, kPlusEquals = 187, kSlash = 191;
 
-// One history record laid out by hand: key, case, x and y.
+// One history record laid out by hand: key, case, x and y, and whether it reached the board.
 struct Rec {
   const char* key;
   const char* case_flag;
   int x, y;
+  bool drawn = true;
 };
 
 class SelectionReaderTest : public EngineTest {
@@ -28,7 +29,8 @@ class SelectionReaderTest : public EngineTest {
       p.g.History.Store(static_cast<int>(i), {.key = records[i].key,
                                               .case_flag = records[i].case_flag,
                                               .x = static_cast<std::int16_t>(records[i].x),
-                                              .y = static_cast<std::int16_t>(records[i].y)});
+                                              .y = static_cast<std::int16_t>(records[i].y),
+                                              .drawn = records[i].drawn});
     }
     p.g.History.SetHistIndex(static_cast<int>(records.size()));
     p.form1.SelectionLeft = 10;
@@ -180,6 +182,15 @@ TEST_F(SelectionReaderTest, BoundsAreStrictAndTheRecordingFollowsTheSelection) {
   EXPECT_EQ(p.form1.Text2.Text(), "");
   EXPECT_FALSE(p.form1.Command15.Visible);
   EXPECT_TRUE(p.calculator.Timer11.Enabled());
+}
+
+// A glyph that never reached the board is not there to select: neither the expression nor the
+// recording holds it.
+TEST_F(SelectionReaderTest, AGlyphThatNeverReachedTheBoardIsNotRead) {
+  Read({{"49", "0", 50, 100}, {"50", "0", 60, 100, false}, {"51", "0", 70, 100}});
+  EXPECT_EQ(p.g.SelectedCount, 2);
+  EXPECT_EQ(p.form1.Text1.Text(), "13");
+  EXPECT_EQ(p.form1.Text2.Text(), "49|50|100|0|0\r\n51|70|100|0|0\r\n");
 }
 
 TEST(SelectionPieces, Table) {

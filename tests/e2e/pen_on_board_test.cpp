@@ -349,6 +349,32 @@ TEST_F(PenOnBoardTest, AnotherProgramsGrabGetsNoPressAndItsKeysAreNotRead) {
   EXPECT_EQ(other.Presses(), 0);
 }
 
+// A 1 on the board, a 2 typed while another program holds the pointer grabbed, which passes in
+// the air, and a 3 once it lets go: two Backspaces take away the 3 and the 2, whose record says
+// it never reached the board, and the 1 stays.
+TEST_F(PenOnBoardTest, BackOverAGlyphHeldBackByAnotherProgramsGrabLeavesTheGlyphBeforeIt) {
+  Start({400, 300});
+  GrabbingProgram other({1000, 700, 200, 100});
+  Type(49);
+  ASSERT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 1; })) << ReadBoard(strokes);
+  std::this_thread::sleep_for(milliseconds(700));
+  const std::string one = ReadBoard(strokes);
+
+  ASSERT_TRUE(other.GrabPointer());
+  Type(50, 1200);
+  EXPECT_EQ(ReadBoard(strokes), one);
+  other.LetGo();
+  Type(51);
+  ASSERT_TRUE(WaitFor([&] { return Lines(ReadBoard(strokes)) == 2; })) << ReadBoard(strokes);
+  std::this_thread::sleep_for(milliseconds(700));
+
+  Type(vk::kBack, 1000);
+  Type(vk::kBack, 1000);
+  std::this_thread::sleep_for(milliseconds(1000));
+  EXPECT_EQ(ReadBoard(strokes), one);
+  EXPECT_EQ(other.Presses(), 0);
+}
+
 // A password prompt of another program grabs the keyboard as it opens and lets go as it reads the
 // Return that closes it: nothing typed into it is drawn, the Return included, also when the
 // program reads its events only after the prompt has closed (it stood still meanwhile).

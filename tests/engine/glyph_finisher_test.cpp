@@ -83,6 +83,44 @@ TEST_F(GlyphFinisherTest, AbortStopsTheGlyphReleasesTheButtonAndDropsWaitingItem
   EXPECT_EQ(p.form1.Queue.List2().Current(), "1");
 }
 
+// An abort in the middle of a glyph keeps in its record only the strokes it pressed: Back then
+// sends a Ctrl+Z for each of them, and none for a glyph stopped before its first press.
+TEST_F(GlyphFinisherTest, AnAbortedGlyphIsRecordedAsWhatItPressed) {
+  struct Case {
+    const char* name;
+    int table;
+    int at;  // ms after the start
+    int pressed;
+  } cases[] = {
+      {"a plus sign before its press", 1, 60, 0},
+      {"a plus sign in its first stroke", 1, 150, 1},
+      {"a plus sign between its strokes", 1, 200, 1},
+      {"a plus sign in its second stroke", 1, 250, 2},
+      {"a capital A before its press", 50, 60, 0},
+      {"a capital A in its first stroke", 50, 150, 1},
+      {"a capital A in its second stroke", 50, 300, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.form1.CurKey = "107";
+    StartGlyph(c.table, 500, 300);
+    host.Advance(c.at);
+    p.finisher.StopIzpalnenie();
+    host.Advance(500);
+    ASSERT_EQ(board.strokes.size(), static_cast<std::size_t>(c.pressed));
+    const HistoryRecord& r = p.g.History.Record(p.g.History.HistIndex() - 1);
+    EXPECT_EQ(r.drawn, c.pressed > 0);
+    desk.ClearLog();
+    p.back.Nazad();
+    // A Ctrl+Z for each stroke pressed, then the pen back where the glyph began.
+    std::string back;
+    for (int i = 0; i < c.pressed; ++i) back += "K+162 K+90 K-90 K-162 ";
+    EXPECT_EQ(Moves(), back + "M500,300");
+    EXPECT_TRUE(board.strokes.empty());
+    host.Advance(100);
+  }
+}
+
 TEST_F(GlyphFinisherTest, AbortInIndexPositionReturnsToTheLineAndLeavesPrevKey) {
   desk.SetCursorPos(100, 308);
   p.form1.IndexMode = 1;

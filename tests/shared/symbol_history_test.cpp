@@ -60,6 +60,21 @@ TEST(SymbolHistory, EachDropTakesTheLastRecordAndClearsOnlyItsOwnFields) {
   }
 }
 
+// A glyph that left nothing on the board is marked so, and the mark goes with its record alone:
+// a record pushed later into the same entry is drawn.
+TEST(SymbolHistory, ANotDrawnMarkBelongsToItsRecordAlone) {
+  SymbolHistory h = TwoRecords();
+  EXPECT_TRUE(h.Record(0).drawn);
+  EXPECT_TRUE(h.Record(1).drawn);
+  h.SetNotDrawn(1);
+  EXPECT_TRUE(h.Record(0).drawn);
+  EXPECT_FALSE(h.Record(1).drawn);
+  EXPECT_EQ(Text(h.Record(1)), "46/1@300,-40 m2 t1 p77,88");
+  h.DropLast();
+  h.Push("49", "0", 5, 6, 0, 0);
+  EXPECT_TRUE(h.Record(1).drawn);
+}
+
 TEST(SymbolHistory, ClearEmptiesTheEntriesUpToTheLastGivenAndStartsCountingAgain) {
   SymbolHistory h = TwoRecords();
   h.Store(5, {.key = "49", .case_flag = "1", .x = 1, .y = 2, .mode = 1, .prev_x = 3});
@@ -87,6 +102,7 @@ TEST(SymbolHistory, AnOperationOutsideTheEntriesFailsAndChangesNothing) {
        [](SymbolHistory& h) { h.DropLastKeepingKey(); }},
       {"one stroke past the last entry", 1, [](SymbolHistory& h) { h.SetOneStroke(kHistorySize); }},
       {"one stroke before the first entry", 1, [](SymbolHistory& h) { h.SetOneStroke(-1); }},
+      {"not drawn past the last entry", 1, [](SymbolHistory& h) { h.SetNotDrawn(kHistorySize); }},
       {"clear past the last entry", 2, [](SymbolHistory& h) { h.Clear(kHistoryLast + 1); }},
       {"read past the last entry", 2, [](SymbolHistory& h) { h.Record(kHistoryLast + 1); }},
       {"read before the first entry", 2, [](SymbolHistory& h) { h.Record(-1); }},

@@ -385,6 +385,7 @@ const SimDesktop::Window* SimDesktop::Find(WindowId window) const {
 }
 
 WindowId SimDesktop::ClientAtCursor() const {
+  if (pointer_grabbed_) return 0;
   for (const Window& popup : popups_) {
     if (popup.rect.Contains(cursor_.x, cursor_.y)) return 0;
   }

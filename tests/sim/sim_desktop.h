@@ -127,6 +127,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   // Another program holds the keyboard grabbed (a menu, a password prompt) until called again
   // with false: every key, the user's and the program's, goes to it, and none counts.
   void GrabKeyboardByAnother(bool grabbed);
+  // Another program holds the pointer grabbed (an open menu or drop-down list) until called again
+  // with false: a press goes to it wherever the cursor stands, and no board draws.
+  void GrabPointerByAnother(bool grabbed) { pointer_grabbed_ = grabbed; }
   // The frame the simulated window manager puts around every form's window that has one (not a
   // borderless or see-through one), in pixels: none unless set. A framed window stands as on the
   // real desktop: its frame's top edge at its form's top and its right edge at its form's right
@@ -211,7 +214,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   Window* Find(WindowId window);
   const Window* Find(WindowId window) const;
   // The window whose client area is under the cursor with nothing above it there; 0 on a
-  // pop-up, a title bar or no window.
+  // pop-up, a title bar or no window, and while another program holds the pointer.
   WindowId ClientAtCursor() const;
   RecordingBoard* BoardOf(WindowId window);
 
@@ -221,6 +224,7 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   ScreenPoint cursor_;
   bool fail_cursor_queries_ = false;
   bool keyboard_grabbed_ = false;
+  bool pointer_grabbed_ = false;
   int fail_key_down_ = 0;
   // The keys as the program's queries see them; each event gets the next number.
   KeyStateModel keys_;

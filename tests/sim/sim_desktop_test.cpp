@@ -493,12 +493,14 @@ TEST(SimDesktop, APressThatMissesTheBoardDrawsNothingOnIt) {
     const char* what;
     ScreenPoint press;
     std::size_t strokes;
+    bool pointer_grabbed = false;
   } cases[] = {
       {"over the board", {120, 120}, 1},
       {"over a window in front of the board", {250, 250}, 0},
       {"beside the board", {50, 50}, 0},
       {"just past the board's right edge", {500, 150}, 0},
       {"on the board's last column", {499, 150}, 1},
+      {"over the board while another program holds the pointer", {120, 120}, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -506,13 +508,24 @@ TEST(SimDesktop, APressThatMissesTheBoardDrawsNothingOnIt) {
     SimDesktop d(h);
     RecordingBoard& board = d.AddBoard("Board", {100, 100, 400, 300});
     d.AddWindow("Note", {200, 200, 100, 100});
+    d.GrabPointerByAnother(c.pointer_grabbed);
     d.SetCursorPos(c.press.x, c.press.y);
+    EXPECT_EQ(d.ClientUnderCursor(board.id), c.strokes == 1);
     d.UserLeftDown();
     d.UserMove(150, 150);  // then over the board
     d.UserMove(160, 160);
     d.UserLeftUp();
     EXPECT_EQ(board.strokes.size(), c.strokes);
   }
+  // Once the grab is over, the board takes the press again.
+  VirtualTimerHost h;
+  SimDesktop d(h);
+  RecordingBoard& board = d.AddBoard("Board", {100, 100, 400, 300});
+  d.SetCursorPos(120, 120);
+  d.GrabPointerByAnother(true);
+  EXPECT_FALSE(d.ClientUnderCursor(board.id));
+  d.GrabPointerByAnother(false);
+  EXPECT_TRUE(d.ClientUnderCursor(board.id));
 }
 
 TEST(SimDesktop, CtrlZUndoesTheLastStrokeOfTheForegroundBoard) {
