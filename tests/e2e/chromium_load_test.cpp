@@ -1,0 +1,137 @@
+// Beside the board page in a real browser on a busy machine: with two busy processes per core
+// running from before the browser starts, every stroke of two-stroke glyphs reaches the page, the
+// user's own Ctrl+Z takes the whole symbol away, and shifted letters are written shifted.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "chromium_board_fixture.h"
+#include "x_session.h"
+
+namespace zembrin {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// Busy processes, two for each core this process may run on, for as long as it lives.
+class CpuLoad {
+ public:
+  CpuLoad() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 2;
+    const pid_t parent = getpid();
+    for (int i = 0; i < 2 * count; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        // In the child only calls that are safe after a fork, then nothing but work.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(0);
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+      }
+      if (pid > 0) busy_.push_back(pid);
+    }
+  }
+  ~CpuLoad() {
+    for (pid_t pid : busy_) kill(pid, SIGKILL);
+    for (pid_t pid : busy_) waitpid(pid, nullptr, 0);
+  }
+  CpuLoad(const CpuLoad&) = delete;
+  CpuLoad& operator=(const CpuLoad&) = delete;
+
+  int Processes() const { return static_cast<int>(busy_.size()); }
+
+ private:
+  std::vector<pid_t> busy_;
+};
+
+class ChromiumUnderLoadTest : public ChromiumBoardTest {
+ protected:
+  void SetUp() override {
+    ChromiumBoardTest::SetUp();
+    if (HasFatalFailure()) return;
+    load_ = std::make_unique<CpuLoad>();
+    ASSERT_GT(load_->Processes(), 0) << "no busy process started";
+  }
+  // The load ends before the browser and the session.
+  void TearDown() override { load_.reset(); }
+
+ private:
+  std::unique_ptr<CpuLoad> load_;
+};
+
+// Six each of x, ":" and k, a line each: every stroke of every glyph reaches the page.
+TEST_F(ChromiumUnderLoadTest, EveryStrokeOfTwoStrokeGlyphsReachesThePage) {
+  ASSERT_NO_FATAL_FAILURE(Start({120, 130}));
+  for (const TypedKey key : {TypedKey{88}, TypedKey{186, true}, TypedKey{75}}) {
+    SCOPED_TRACE("key " + std::to_string(key.vk));
+    const int before = browser->SettledStrokes(0, milliseconds(600));
+    const std::vector<TypedKey> six(6, key);
+    for (const TypedKey& k : six) Type(k);
+    const int expected = PredictedStrokes(six);
+    ASSERT_EQ(expected, 12) << "not two strokes a glyph";
+    const int drawn = browser->SettledStrokes(before + expected, milliseconds(1000)) - before;
+    std::printf("key %d under load: %d of %d strokes\n", key.vk, drawn, expected);
+    EXPECT_EQ(drawn, expected);
+    Type({vk::kReturn});
+  }
+  Screenshot("chromium_two_stroke_glyphs_under_load");
+}
+
+// The user's own Ctrl+Z after a "1" and after an "x", twice each: the whole symbol goes and
+// nothing is drawn.
+TEST_F(ChromiumUnderLoadTest, TheUsersCtrlZTakesTheWholeSymbolAway) {
+  ASSERT_NO_FATAL_FAILURE(Start({200, 200}));
+  for (const TypedKey key : {TypedKey{49}, TypedKey{88}}) {
+    const int strokes = PredictedStrokes({key});
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE("key " + std::to_string(key.vk) + ", round " + std::to_string(round));
+      const int before = browser->SettledStrokes(0, milliseconds(500));
+      Type(key);
+      ASSERT_TRUE(browser->WaitForStrokes(before + strokes, seconds(10)))
+          << "the symbol was not drawn: " << browser->Strokes() - before << " strokes";
+      std::this_thread::sleep_for(milliseconds(300));
+      UsersCtrlZ();
+      // The program acts within its key scanner's pause of a second and a half.
+      std::this_thread::sleep_for(milliseconds(3000));
+      const int now = browser->SettledStrokes(0, milliseconds(500));
+      std::printf("key %d round %d under load: %d strokes after Ctrl+Z (%d before)\n", key.vk,
+                  round, now, before);
+      EXPECT_EQ(now, before) << "strokes of the symbol left, or new ones drawn";
+    }
+  }
+}
+
+// Shift held around each of a line of letters: each is written as its capital, whose strokes
+// differ from the small letter's.
+TEST_F(ChromiumUnderLoadTest, ShiftedLettersAreWrittenShifted) {
+  ASSERT_NO_FATAL_FAILURE(Start({120, 200}));
+  std::vector<TypedKey> capitals, smalls;
+  for (const int letter : {'A', 'E', 'F', 'H', 'K', 'M', 'N', 'T'}) {
+    capitals.push_back({letter, true});
+    smalls.push_back({letter});
+  }
+  const int expected = PredictedStrokes(capitals);
+  ASSERT_NE(expected, PredictedStrokes(smalls))
+      << "the capitals draw as many strokes as the smalls";
+  for (const TypedKey& key : capitals) Type(key);
+  const int drawn = browser->SettledStrokes(expected, milliseconds(1000));
+  Screenshot("chromium_capitals_under_load");
+  std::printf("capitals under load: %d of %d strokes\n", drawn, expected);
+  EXPECT_EQ(drawn, expected);
+}
+
+}  // namespace
+}  // namespace zembrin
