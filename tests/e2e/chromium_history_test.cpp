@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "chromium_board_fixture.h"
+#include "platform/x11/ewmh.h"
 #include "x_session.h"
+
+// The X headers last: they define None and Status as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace zembrin {
 namespace {
@@ -30,10 +35,12 @@ constexpr TypedKey kEnter{vk::kReturn};
 
 class ChromiumHistoryTest : public ChromiumBoardTest {
  protected:
-  // The user clicks the main window's title bar and leaves the pointer there: the main window is
-  // the active one.
-  void ClickMainWindowsTitleBar() {
-    ASSERT_NO_FATAL_FAILURE(ClickAt(TitleBar(main)));
+  // The user clicks the main window's title bar, `above` pixels above its client area (in the
+  // middle of the bar when 0), and leaves the pointer there: the main window is the active one.
+  void ClickMainWindowsTitleBar(int above = 0) {
+    ScreenPoint at = TitleBar(main);
+    if (above > 0) at.y = OnWindow(*desktop, main, 0, 0).y - above;
+    ASSERT_NO_FATAL_FAILURE(ClickAt(at));
     ASSERT_TRUE(
         session.WaitForWindows([&] { return desktop->ForegroundWindow() == main; }, seconds(5)))
         << "the main window did not become active";
@@ -50,7 +57,12 @@ TEST_F(ChromiumHistoryTest, ASymbolThatNeverReachedThePageIsNotUndoneThere) {
   const int one_two = PredictedStrokes({kOne, kTwo});
   ASSERT_EQ(browser->SettledStrokes(one_two), one_two);
 
-  ASSERT_NO_FATAL_FAILURE(ClickMainWindowsTitleBar());
+  // Low on the title bar: the 7, which starts 15 pixels above the pen, starts on it too.
+  const std::vector<unsigned long> frame =
+      PropertyItemsIfThere(X(), static_cast<Window>(main), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+  ASSERT_EQ(frame.size(), 4u);
+  ASSERT_GT(frame[2], 3u + 15u) << "the title bar is too low for the 7 to start on it";
+  ASSERT_NO_FATAL_FAILURE(ClickMainWindowsTitleBar(3));
   Type(kSeven);
   const int after_seven = browser->SettledStrokes(one_two);
   ASSERT_NO_FATAL_FAILURE(MoveTo({300, 500}));
@@ -63,6 +75,7 @@ TEST_F(ChromiumHistoryTest, ASymbolThatNeverReachedThePageIsNotUndoneThere) {
   const int left = browser->SettledStrokes();
   std::printf("1 2: %d strokes, after 7 on the title bar: %d, after 8: %d, after Back twice: %d\n",
               one_two, after_seven, after_eight, left);
+  EXPECT_EQ(after_seven, one_two) << "the 7 reached the page";
   EXPECT_EQ(after_eight - after_seven, PredictedStrokes({kEight})) << "the 8 was not written";
   EXPECT_EQ(left, one_two) << "after Back twice: " << left << " strokes, the 1 and the 2 have "
                            << one_two;
