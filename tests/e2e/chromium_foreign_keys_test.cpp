@@ -118,7 +118,8 @@ class ChromiumForeignKeysTest : public ChromiumBoardTest {
 };
 
 // "1" on the board; the user turns to a terminal (the program steps aside), types "abc" into it,
-// and clicks the board's title bar: writing goes on, and nothing of "abc" is drawn.
+// at once or once the program has stepped aside, and clicks the board: writing goes on, and
+// nothing of "abc" is drawn; the page holds the 1 and the dot of each click.
 TEST_F(ChromiumForeignKeysTest, KeysTypedIntoATerminalAreNotDrawnOnceTheBoardIsBack) {
   ASSERT_NO_FATAL_FAILURE(Start({200, 300}));
   Type(kOne);
@@ -132,26 +133,39 @@ TEST_F(ChromiumForeignKeysTest, KeysTypedIntoATerminalAreNotDrawnOnceTheBoardIsB
   const WindowId terminal = session.WaitForWindowTitled(*desktop, "Terminal");
   ASSERT_NE(terminal, 0u);
   ASSERT_TRUE(session.WaitUntilShown(terminal));
-  desktop->ActivateWindow(terminal);
-  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == terminal; }));
-  ASSERT_TRUE(session.WaitForWindows([&] { return Minimised(main); }, seconds(5)))
-      << "the program did not step aside";
-  TypeText("abc");
-  EXPECT_TRUE(WaitFor([&] { return ReadFile(typed) == "abc"; }))
-      << "the terminal read \"" << ReadFile(typed) << "\"";
+  std::string in_terminal;
+  for (const bool at_once : {true, false}) {
+    SCOPED_TRACE(at_once ? "typed at once" : "typed once the program stepped aside");
+    const int before = browser->SettledStrokes(0, milliseconds(500));
+    desktop->ActivateWindow(terminal);
+    ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == terminal; }));
+    if (!at_once) {
+      ASSERT_TRUE(session.WaitForWindows([&] { return Minimised(main); }, seconds(5)))
+          << "the program did not step aside";
+    }
+    TypeText("abc");
+    in_terminal += "abc";
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(typed) == in_terminal; }))
+        << "the terminal read \"" << ReadFile(typed) << "\"";
+    ASSERT_TRUE(session.WaitForWindows([&] { return Minimised(main); }, seconds(5)))
+        << "the program did not step aside";
 
-  ASSERT_NO_FATAL_FAILURE(ClickAt(TitleBar(board)));
-  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
-  ASSERT_TRUE(session.WaitForWindows([&] { return !Minimised(main); }, seconds(5)))
-      << "writing did not come back";
-  const int now = browser->SettledStrokes(one, milliseconds(2000));
+    // The click draws a dot of its own on the page.
+    ASSERT_NO_FATAL_FAILURE(ClickAt({700, 650}));
+    ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
+    ASSERT_TRUE(session.WaitForWindows([&] { return !Minimised(main); }, seconds(5)))
+        << "writing did not come back";
+    const int now = browser->SettledStrokes(before + 1, milliseconds(2000));
+    std::printf("%s: after \"abc\" in the terminal and the click on the board: %d strokes (%d)\n",
+                at_once ? "typed at once" : "typed once the program stepped aside", now,
+                before + 1);
+    EXPECT_EQ(now, before + 1) << "keys typed into the terminal were drawn";
+  }
   Screenshot("chromium_back_from_the_terminal");
-  std::printf("after \"abc\" in the terminal and the click on the board: %d strokes (%d)\n", now,
-              one);
-  EXPECT_EQ(now, one) << "keys typed into the terminal were drawn";
+  const int before = browser->Strokes();
   ASSERT_NO_FATAL_FAILURE(MoveTo({200, 450}));
   Type(kOne);
-  EXPECT_TRUE(browser->WaitForStrokes(2 * one, seconds(5))) << "writing did not go on";
+  EXPECT_TRUE(browser->WaitForStrokes(before + one, seconds(5))) << "writing did not go on";
 }
 
 // The program stands still (SIGSTOP) from 0.1 s before a password prompt opens and grabs the
@@ -189,7 +203,7 @@ TEST_F(ChromiumForeignKeysTest, APasswordTypedWhileTheProgramStoodStillIsNotDraw
               askpass ? "ssh-askpass prompt" : "test's prompt", now, one);
   EXPECT_EQ(now, one) << "keys typed into the prompt were drawn";
   Type(kOne);
-  EXPECT_TRUE(browser->WaitForStrokes(2 * one, seconds(5))) << "writing did not go on";
+  EXPECT_TRUE(browser->WaitForStrokes(now + one, seconds(5))) << "writing did not go on";
 }
 
 // Another program grabs the keyboard for 3 to 15 ms every 40 to 120 ms while forty digits are
