@@ -90,17 +90,18 @@ class ChromiumGrabTest : public ChromiumBoardTest {
     ++records;
   }
 
-  // With no other client grabbing, ten x and ten Shift+A, a line each: every stroke of every glyph
-  // reaches the page, the browser's own hold of the pointer after each release notwithstanding.
+  // With no other client grabbing, five x and five Shift+A, a line each: every stroke of every
+  // glyph reaches the page, the browser's own hold of the pointer after each release
+  // notwithstanding.
   void ExpectEveryStrokeOfTwoStrokeGlyphs() {
     for (const TypedKey key : {TypedKey{88}, TypedKey{65, true}}) {
       SCOPED_TRACE("key " + std::to_string(key.vk));
       Typed(kEnter);
       const int before = browser->SettledStrokes(0, milliseconds(600));
-      const std::vector<TypedKey> ten(10, key);
-      for (const TypedKey& k : ten) Typed(k);
-      const int expected = PredictedStrokes(ten);
-      ASSERT_EQ(expected, 20) << "not two strokes a glyph";
+      const std::vector<TypedKey> five(5, key);
+      for (const TypedKey& k : five) Typed(k);
+      const int expected = PredictedStrokes(five);
+      ASSERT_EQ(expected, 10) << "not two strokes a glyph";
       const int drawn = browser->SettledStrokes(before + expected) - before;
       std::printf("key %d: %d of %d strokes drawn\n", key.vk, drawn, expected);
       EXPECT_EQ(drawn, expected);

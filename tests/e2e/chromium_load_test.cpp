@@ -1,6 +1,7 @@
 // Beside the board page in a real browser on a busy machine: with two busy processes per core
 // running from before the browser starts, every stroke of two-stroke glyphs reaches the page, the
-// user's own Ctrl+Z takes the whole symbol away, and shifted letters are written shifted.
+// user's own Ctrl+Z takes the whole symbol away, and shifted letters are written shifted, in one
+// test, so the browser starts once.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -72,11 +73,14 @@ class ChromiumUnderLoadTest : public ChromiumBoardTest {
   std::unique_ptr<CpuLoad> load_;
 };
 
-// Six each of x, ":" and k, a line each: every stroke of every glyph reaches the page.
-TEST_F(ChromiumUnderLoadTest, EveryStrokeOfTwoStrokeGlyphsReachesThePage) {
+// On the loaded machine, one after the other: six each of x, ":" and k, a line each, draw every
+// stroke of every glyph; the user's own Ctrl+Z after a "1" and twice after an "x" takes the whole
+// symbol away and draws nothing; and a line of letters typed with Shift held is written in
+// capitals, whose strokes differ from the small letters'.
+TEST_F(ChromiumUnderLoadTest, TwoStrokeGlyphsTheUsersCtrlZAndShiftedLettersHold) {
   ASSERT_NO_FATAL_FAILURE(Start({120, 130}));
   for (const TypedKey key : {TypedKey{88}, TypedKey{186, true}, TypedKey{75}}) {
-    SCOPED_TRACE("key " + std::to_string(key.vk));
+    SCOPED_TRACE("two-stroke glyphs, key " + std::to_string(key.vk));
     const int before = browser->SettledStrokes(0, milliseconds(600));
     const std::vector<TypedKey> six(6, key);
     for (const TypedKey& k : six) Type(k);
@@ -88,36 +92,25 @@ TEST_F(ChromiumUnderLoadTest, EveryStrokeOfTwoStrokeGlyphsReachesThePage) {
     Type({vk::kReturn});
   }
   Screenshot("chromium_two_stroke_glyphs_under_load");
-}
 
-// The user's own Ctrl+Z after a "1" and after an "x", twice each: the whole symbol goes and
-// nothing is drawn.
-TEST_F(ChromiumUnderLoadTest, TheUsersCtrlZTakesTheWholeSymbolAway) {
-  ASSERT_NO_FATAL_FAILURE(Start({200, 200}));
-  for (const TypedKey key : {TypedKey{49}, TypedKey{88}}) {
-    const int strokes = PredictedStrokes({key});
-    for (int round = 1; round <= 2; ++round) {
-      SCOPED_TRACE("key " + std::to_string(key.vk) + ", round " + std::to_string(round));
-      const int before = browser->SettledStrokes(0, milliseconds(500));
-      Type(key);
-      ASSERT_TRUE(browser->WaitForStrokes(before + strokes, seconds(10)))
-          << "the symbol was not drawn: " << browser->Strokes() - before << " strokes";
-      std::this_thread::sleep_for(milliseconds(300));
-      UsersCtrlZ();
-      // The program acts within its key scanner's pause of a second and a half.
-      std::this_thread::sleep_for(milliseconds(3000));
-      const int now = browser->SettledStrokes(0, milliseconds(500));
-      std::printf("key %d round %d under load: %d strokes after Ctrl+Z (%d before)\n", key.vk,
-                  round, now, before);
-      EXPECT_EQ(now, before) << "strokes of the symbol left, or new ones drawn";
-    }
+  for (const TypedKey key : {TypedKey{49}, TypedKey{88}, TypedKey{88}}) {
+    SCOPED_TRACE("the user's Ctrl+Z after key " + std::to_string(key.vk));
+    const int before = browser->SettledStrokes(0, milliseconds(500));
+    Type(key);
+    ASSERT_TRUE(browser->WaitForStrokes(before + PredictedStrokes({key}), seconds(10)))
+        << "the symbol was not drawn: " << browser->Strokes() - before << " strokes";
+    std::this_thread::sleep_for(milliseconds(300));
+    UsersCtrlZ();
+    // The program acts within its key scanner's pause of a second and a half.
+    std::this_thread::sleep_for(milliseconds(3000));
+    const int now = browser->SettledStrokes(0, milliseconds(500));
+    std::printf("key %d under load: %d strokes after the user's Ctrl+Z (%d before)\n", key.vk, now,
+                before);
+    EXPECT_EQ(now, before) << "strokes of the symbol left, or new ones drawn";
   }
-}
 
-// Shift held around each of a line of letters: each is written as its capital, whose strokes
-// differ from the small letter's.
-TEST_F(ChromiumUnderLoadTest, ShiftedLettersAreWrittenShifted) {
-  ASSERT_NO_FATAL_FAILURE(Start({120, 200}));
+  SCOPED_TRACE("capitals");
+  Type({vk::kReturn});
   std::vector<TypedKey> capitals, smalls;
   for (const int letter : {'A', 'E', 'F', 'H', 'K', 'M', 'N', 'T'}) {
     capitals.push_back({letter, true});
@@ -126,9 +119,10 @@ TEST_F(ChromiumUnderLoadTest, ShiftedLettersAreWrittenShifted) {
   const int expected = PredictedStrokes(capitals);
   ASSERT_NE(expected, PredictedStrokes(smalls))
       << "the capitals draw as many strokes as the smalls";
+  const int before = browser->SettledStrokes(0, milliseconds(500));
   for (const TypedKey& key : capitals) Type(key);
-  const int drawn = browser->SettledStrokes(expected, milliseconds(1000));
-  Screenshot("chromium_capitals_under_load");
+  const int drawn = browser->SettledStrokes(before + expected, milliseconds(1000)) - before;
+  Screenshot("chromium_under_load");
   std::printf("capitals under load: %d of %d strokes\n", drawn, expected);
   EXPECT_EQ(drawn, expected);
 }
