@@ -26,7 +26,11 @@ namespace zembrin {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-int PredictedStrokes(const std::vector<TypedKey>& keys) {
+namespace {
+
+// The strokes the program draws for the keys, typed 500 ms apart from the pen at (200, 200), on
+// the simulated desktop.
+std::vector<Stroke> Predicted(const std::vector<TypedKey>& keys) {
   VirtualTimerHost host;
   SimDesktop desk(host, {0, 0, kChromiumWidth, kChromiumHeight});
   const GlyphLibrary library = BuildGlyphLibrary();
@@ -49,7 +53,21 @@ int PredictedStrokes(const std::vector<TypedKey>& keys) {
     host.Advance(340);
   }
   host.Advance(3000);
-  return static_cast<int>(board.strokes.size());
+  return board.strokes;
+}
+
+}  // namespace
+
+int PredictedStrokes(const std::vector<TypedKey>& keys) {
+  return static_cast<int>(Predicted(keys).size());
+}
+
+std::vector<ChromiumBoard::StrokeEnds> PredictedEnds(const std::vector<TypedKey>& keys) {
+  std::vector<ChromiumBoard::StrokeEnds> ends;
+  for (const Stroke& stroke : Predicted(keys)) {
+    ends.push_back({stroke.points.front(), stroke.points.back()});
+  }
+  return ends;
 }
 
 void ChromiumBoardTest::Start(ScreenPoint at) {

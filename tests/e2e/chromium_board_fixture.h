@@ -29,6 +29,8 @@ struct TypedKey {
 
 // How many strokes the program draws for the keys, typed 500 ms apart, on the simulated desktop.
 int PredictedStrokes(const std::vector<TypedKey>& keys);
+// Where each of those strokes begins and ends, the first from the pen at (200, 200).
+std::vector<ChromiumBoard::StrokeEnds> PredictedEnds(const std::vector<TypedKey>& keys);
 
 class ChromiumBoardTest : public SessionTest {
  protected:

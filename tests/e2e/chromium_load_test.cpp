@@ -3,6 +3,7 @@
 // user's own Ctrl+Z takes the whole symbol away, and shifted letters are written shifted, in one
 // test, so the browser starts once.
 #include <gtest/gtest.h>
+
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -69,14 +71,51 @@ class ChromiumUnderLoadTest : public ChromiumBoardTest {
   // The load ends before the browser and the session.
   void TearDown() override { load_.reset(); }
 
+  // The strokes on the page from the `before`-th on begin and end where the simulated desktop
+  // predicts for `keys`, placed where the first of them began (a pixel either way): no glyph
+  // comes out of shape or out of place.
+  void ExpectInShape(int before, const std::vector<TypedKey>& keys) {
+    const std::vector<ChromiumBoard::StrokeEnds> page = browser->Ends();
+    const std::vector<ChromiumBoard::StrokeEnds> predicted = PredictedEnds(keys);
+    // A count that differs fails on its own.
+    if (page.size() != static_cast<std::size_t>(before) + predicted.size()) return;
+    const ScreenPoint origin = page[static_cast<std::size_t>(before)].start;
+    const ScreenPoint from = predicted.front().start;
+    const auto placed = [&](ScreenPoint p) {
+      return ScreenPoint{p.x - from.x + origin.x, p.y - from.y + origin.y};
+    };
+    const auto near = [](ScreenPoint a, ScreenPoint b) {
+      return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+    };
+    const auto text = [](ScreenPoint a, ScreenPoint b) {
+      return std::to_string(a.x) + "," + std::to_string(a.y) + " to " + std::to_string(b.x) + "," +
+             std::to_string(b.y);
+    };
+    int wrong = 0;
+    std::string first;
+    for (std::size_t i = 0; i < predicted.size(); ++i) {
+      const ChromiumBoard::StrokeEnds& drawn = page[static_cast<std::size_t>(before) + i];
+      const ScreenPoint start = placed(predicted[i].start), end = placed(predicted[i].end);
+      if (near(drawn.start, start) && near(drawn.end, end)) continue;
+      if (wrong++ == 0) {
+        first = "stroke " + std::to_string(i + 1) + " went " + text(drawn.start, drawn.end) +
+                ", predicted " + text(start, end);
+      }
+    }
+    std::printf("%d of %zu strokes out of shape or place%s%s\n", wrong, predicted.size(),
+                wrong > 0 ? "; the first: " : "", first.c_str());
+    EXPECT_EQ(wrong, 0) << wrong << " of " << predicted.size()
+                        << " strokes out of shape or place; the first: " << first;
+  }
+
  private:
   std::unique_ptr<CpuLoad> load_;
 };
 
 // On the loaded machine, one after the other: six each of x, ":" and k, a line each, draw every
-// stroke of every glyph; the user's own Ctrl+Z after a "1" and twice after an "x" takes the whole
-// symbol away and draws nothing; and a line of letters typed with Shift held is written in
-// capitals, whose strokes differ from the small letters'.
+// stroke of every glyph, each where it belongs; the user's own Ctrl+Z after a "1" and twice after
+// an "x" takes the whole symbol away and draws nothing; and a line of letters typed with Shift held
+// is written in capitals, whose strokes differ from the small letters', each in shape.
 TEST_F(ChromiumUnderLoadTest, TwoStrokeGlyphsTheUsersCtrlZAndShiftedLettersHold) {
   ASSERT_NO_FATAL_FAILURE(Start({120, 130}));
   for (const TypedKey key : {TypedKey{88}, TypedKey{186, true}, TypedKey{75}}) {
@@ -89,6 +128,7 @@ TEST_F(ChromiumUnderLoadTest, TwoStrokeGlyphsTheUsersCtrlZAndShiftedLettersHold)
     const int drawn = browser->SettledStrokes(before + expected, milliseconds(1000)) - before;
     std::printf("key %d under load: %d of %d strokes\n", key.vk, drawn, expected);
     EXPECT_EQ(drawn, expected);
+    ExpectInShape(before, six);
     Type({vk::kReturn});
   }
   Screenshot("chromium_two_stroke_glyphs_under_load");
@@ -125,6 +165,7 @@ TEST_F(ChromiumUnderLoadTest, TwoStrokeGlyphsTheUsersCtrlZAndShiftedLettersHold)
   Screenshot("chromium_under_load");
   std::printf("capitals under load: %d of %d strokes\n", drawn, expected);
   EXPECT_EQ(drawn, expected);
+  ExpectInShape(before, capitals);
 }
 
 }  // namespace
