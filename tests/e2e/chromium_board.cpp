@@ -85,8 +85,8 @@ std::vector<ChromiumBoard::StrokeEnds> ChromiumBoard::Ends() const {
   name >> word >> word >> word;
   int x = 0, y = 0;
   ::Window child = 0;
-  XTranslateCoordinates(display, static_cast<::Window>(window_), DefaultRootWindow(display), 0, 0, &x,
-                        &y, &child);
+  XTranslateCoordinates(display, static_cast<::Window>(window_), DefaultRootWindow(display), 0, 0,
+                        &x, &y, &child);
   StrokeEnds stroke;
   char comma = 0, arrow = 0, comma2 = 0;
   while (name >> word) {

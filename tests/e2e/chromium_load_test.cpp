@@ -3,7 +3,6 @@
 // user's own Ctrl+Z takes the whole symbol away, and shifted letters are written shifted, in one
 // test, so the browser starts once.
 #include <gtest/gtest.h>
-
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
