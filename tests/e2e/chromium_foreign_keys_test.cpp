@@ -199,6 +199,7 @@ TEST_F(ChromiumForeignKeysTest, APasswordTypedWhileTheProgramStoodStillIsNotDraw
   std::this_thread::sleep_for(milliseconds(500));
   ASSERT_EQ(kill(program, SIGCONT), 0);
   const int now = browser->SettledStrokes(one, milliseconds(2500));
+  Screenshot("chromium_after_the_password_prompt");
   std::printf("after \"s3cr3t\" and Return into the %s: %d strokes (%d)\n",
               askpass ? "ssh-askpass prompt" : "test's prompt", now, one);
   EXPECT_EQ(now, one) << "keys typed into the prompt were drawn";
