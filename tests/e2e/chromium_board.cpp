@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -71,6 +72,34 @@ int ChromiumBoard::Strokes() const {
   constexpr char kPrefix[] = "Board ";
   if (name.rfind(kPrefix, 0) != 0) return -1;
   return std::atoi(name.c_str() + sizeof kPrefix - 1);
+}
+
+std::vector<ChromiumBoard::StrokeEnds> ChromiumBoard::Ends() const {
+  std::vector<StrokeEnds> ends;
+  if (window_ == 0 || display_ == nullptr) return ends;
+  auto* display = static_cast<::Display*>(display_);
+  // "Board 2 strokes 10,20>30,40 50,60>50,60 - Jam - Google", in the canvas's pixels: the canvas
+  // fills the window's client area.
+  std::istringstream name(NameOf(display, window_));
+  std::string word;
+  name >> word >> word >> word;
+  int x = 0, y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display, static_cast<::Window>(window_), DefaultRootWindow(display), 0, 0,
+                        &x, &y, &child);
+  StrokeEnds stroke;
+  char comma = 0, arrow = 0, comma2 = 0;
+  while (name >> word) {
+    std::istringstream pair(word);
+    if (!(pair >> stroke.start.x >> comma >> stroke.start.y >> arrow >> stroke.end.x >> comma2 >>
+          stroke.end.y)) {
+      break;
+    }
+    stroke.start = {stroke.start.x + x, stroke.start.y + y};
+    stroke.end = {stroke.end.x + x, stroke.end.y + y};
+    ends.push_back(stroke);
+  }
+  return ends;
 }
 
 bool ChromiumBoard::WaitForStrokes(int count, std::chrono::milliseconds limit) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "x_session.h"
@@ -27,6 +28,12 @@ class ChromiumBoard {
 
   // The strokes the page holds, as its title tells them; -1 when the title tells none.
   int Strokes() const;
+  // Where each stroke on the page began and ended, on the screen, oldest first.
+  struct StrokeEnds {
+    ScreenPoint start;
+    ScreenPoint end;
+  };
+  std::vector<StrokeEnds> Ends() const;
   // Waits until the page holds `count` strokes (`limit` at the most); whether it did.
   bool WaitForStrokes(int count, std::chrono::milliseconds limit);
   // Waits until the page's count has stayed the same for `quiet` (15 s at the most) and holds at

@@ -3,160 +3,30 @@
 // every time, the main window stays in sight in front of the board the browser itself shows full
 // screen, Back and the result bar's "=" act on the page, and the integral dialog beside it cannot
 // be minimised.
-#include "chromium_board.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/program.h"
+#include "chromium_board_fixture.h"
 #include "glyphs/glyph_library.h"
 #include "glyphs/glyph_play.h"
-#include "platform/toolkit/virtual_timer_host.h"
 #include "platform/x11/ewmh.h"
 #include "program_actions.h"
-#include "session_test.h"
-#include "sim/sim_desktop.h"
 #include "x_session.h"
 
 // The X headers last: they define None and Status as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 namespace zembrin {
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
-
-// A key as typed: its code and whether Shift is held around it.
-struct TypedKey {
-  int vk;
-  bool shifted = false;
-};
-
-// How many strokes the program draws for the keys, typed 500 ms apart, on the simulated desktop.
-int PredictedStrokes(const std::vector<TypedKey>& keys) {
-  VirtualTimerHost host;
-  SimDesktop desk(host, {0, 0, kWidth, kHeight});
-  const GlyphLibrary library = BuildGlyphLibrary();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zembrin_predict";
-  std::filesystem::create_directories(folder);
-  RecordingBoard& board = desk.AddBoard("Board - Jam - Google", desk.Screen());
-  Program p(desk.PlatformWith(host), library, folder.string());
-  p.form1.Show();
-  desk.ActivateWindow(board.id);
-  host.Advance(1500);  // the board watch starts writing
-  desk.UserMove(200, 200);
-  for (const TypedKey& key : keys) {
-    if (key.shifted) desk.UserKeyDown(vk::kLShift);
-    host.Advance(40);
-    desk.UserKeyDown(key.vk);
-    host.Advance(80);
-    desk.UserKeyUp(key.vk);
-    host.Advance(40);
-    if (key.shifted) desk.UserKeyUp(vk::kLShift);
-    host.Advance(340);
-  }
-  host.Advance(3000);
-  return static_cast<int>(board.strokes.size());
-}
-
-class ChromiumBoardTest : public SessionTest {
- protected:
-  ChromiumBoardTest() : SessionTest(kWidth, kHeight) {}
-
-  void Start(ScreenPoint at) {
-    browser = std::make_unique<ChromiumBoard>(session);
-    ASSERT_EQ(StartWritingOnChromium(session, *desktop, *browser, at), "");
-    board = browser->Window();
-    main = FindTitle("Zembrin");
-    ASSERT_NE(main, 0u);
-  }
-
-  Display* X() { return desktop->display(); }
-
-  // A key as a hand types it, Shift held around it when asked; then time for the program.
-  void Type(const TypedKey& key) {
-    if (key.shifted) desktop->KeyDown(vk::kLShift);
-    std::this_thread::sleep_for(milliseconds(40));
-    desktop->KeyDown(key.vk);
-    std::this_thread::sleep_for(milliseconds(80));
-    desktop->KeyUp(key.vk);
-    std::this_thread::sleep_for(milliseconds(40));
-    if (key.shifted) desktop->KeyUp(vk::kLShift);
-    std::this_thread::sleep_for(milliseconds(340));
-  }
-
-  // The user's own Ctrl+Z on the board: the left Ctrl held about 200 ms, the Z let go just
-  // before it, as a hand often does.
-  void UsersCtrlZ() {
-    desktop->KeyDown(vk::kLControl);
-    std::this_thread::sleep_for(milliseconds(100));
-    desktop->KeyDown(vk::kZ);
-    std::this_thread::sleep_for(milliseconds(100));
-    desktop->KeyUp(vk::kZ);
-    std::this_thread::sleep_for(milliseconds(10));
-    desktop->KeyUp(vk::kLControl);
-  }
-
-  void ClickAt(ScreenPoint p) {
-    desktop->SetCursorPos(p.x, p.y);
-    ScreenPoint now;
-    ASSERT_TRUE(WaitFor([&] { return desktop->GetCursorPos(now) && now == p; }));
-    std::this_thread::sleep_for(milliseconds(100));
-    XTestFakeButtonEvent(X(), 1, True, CurrentTime);
-    XTestFakeButtonEvent(X(), 1, False, CurrentTime);
-    XFlush(X());
-  }
-
-  WindowId ClientAt(ScreenPoint p) { return zembrin::ClientAt(*desktop, p); }
-  ScreenPoint Centre(WindowId window) { return zembrin::Centre(*desktop, window); }
-
-  bool Minimised(WindowId window) {
-    return PropertyValueIfThere(X(), static_cast<Window>(window), "WM_STATE",
-                                XInternAtom(X(), "WM_STATE", False)) == IconicState;
-  }
-
-  // Whether the main window comes into sight in front of the board within five seconds and stays
-  // there for a second and a half (a window manager may raise the full-screen board a moment
-  // after it has shown it so); what shows at its centre goes to `seen`.
-  bool MainWindowInSight(WindowId* seen) {
-    const auto in_sight = [&] { return (*seen = ClientAt(Centre(main))) == main; };
-    std::this_thread::sleep_for(milliseconds(300));
-    if (!session.WaitForWindows(in_sight, seconds(5))) return false;
-    const auto end = std::chrono::steady_clock::now() + milliseconds(1500);
-    while (std::chrono::steady_clock::now() < end) {
-      if (!in_sight()) return false;
-      std::this_thread::sleep_for(milliseconds(100));
-    }
-    return true;
-  }
-
-  // For a person to look at: with ZEMBRIN_SCREENSHOT_DIR set, a picture of the screen there.
-  void Screenshot(const std::string& name) {
-    const char* dir = std::getenv("ZEMBRIN_SCREENSHOT_DIR");
-    if (dir == nullptr) return;
-    CommandOutput("import -window root -display " + session.Display() + " " + dir + "/" + name +
-                  ".png");
-  }
-
-  std::unique_ptr<ChromiumBoard> browser;
-  WindowId board = 0;
-  WindowId main = 0;
-};
 
 // Ten each of Shift+A, k, j, ":", "?" and the palette's integral sign, a line each: every stroke
 // of every glyph reaches the page, the second of a two-stroke glyph too.
@@ -318,16 +188,16 @@ TEST_F(ChromiumBoardTest, TheIntegralDialogCannotBeMinimisedAndWritingGoesOnAfte
   ASSERT_TRUE(session.WaitUntilShown(dialog));
   // The window manager may settle the actions a moment after it maps the window.
   std::this_thread::sleep_for(milliseconds(500));
-  const std::vector<unsigned long> actions = PropertyItemsIfThere(
-      X(), static_cast<Window>(dialog), "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
+  const std::vector<unsigned long> actions =
+      PropertyItemsIfThere(X(), static_cast<Window>(dialog), "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
   for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                              "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), XInternAtom(X(), action, False)), 0)
         << action;
   }
-  EXPECT_EQ(std::count(actions.begin(), actions.end(),
-                       XInternAtom(X(), "_NET_WM_ACTION_CLOSE", False)),
-            1);
+  EXPECT_EQ(
+      std::count(actions.begin(), actions.end(), XInternAtom(X(), "_NET_WM_ACTION_CLOSE", False)),
+      1);
   Screenshot("chromium_integral_dialog_" + session.WindowManager());
 
   XIconifyWindow(X(), static_cast<Window>(dialog), DefaultScreen(X()));
@@ -342,8 +212,8 @@ TEST_F(ChromiumBoardTest, TheIntegralDialogCannotBeMinimisedAndWritingGoesOnAfte
   ASSERT_TRUE(WaitFor([&] { return FindTitle("Definite integral") == 0; }, seconds(5)));
   // The user turns to the board again.
   desktop->ActivateWindow(board);
-  ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; },
-                                     seconds(10)));
+  ASSERT_TRUE(
+      session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }, seconds(10)));
   const int closed = browser->SettledStrokes(before, milliseconds(800));
   Type({49});
   EXPECT_TRUE(browser->WaitForStrokes(closed + PredictedStrokes({{49}}), seconds(5)))
