@@ -19,8 +19,9 @@ constexpr int kT = 'T';
 constexpr std::size_t kLeftButton = KeyStateModel::kButtonBase + 1;
 
 // One event: "sent C 7" (the program sent its press of C as request 7), "down C 7" and "up C 8"
-// (heard with serial 7, 8), "focus board|main|dialog|terminal|none|unknown", "grab other",
-// "grab own", "ungrab", "other".
+// (heard with serial 7, 8), "focus board|main|dialog|terminal|none|unknown", "grab other" (of
+// another window), "grab other above" (of a window that holds the focus window), "grab own",
+// "ungrab", "other".
 struct Event {
   std::string what;
   int vk = 0;
@@ -40,6 +41,8 @@ void Play(KeyStateModel& model, const std::vector<Event>& events) {
     if (e.what == "focus none") model.FocusMoved(0);
     if (e.what == "focus unknown") model.FocusMoved(KeyStateModel::kFocusUnknown);
     if (e.what == "grab other") model.KeyboardGrabBegan(true);
+    if (e.what == "grab other above") model.KeyboardGrabBegan(true, true);
+    if (e.what == "grab other above") model.KeyboardGrabBegan(true, true);
     if (e.what == "grab own") model.KeyboardGrabBegan(false);
     if (e.what == "ungrab") model.KeyboardGrabEnded();
     if (e.what == "other") model.OtherEvent();
@@ -127,9 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
                  kC,
                  static_cast<std::int16_t>(0x8001)},
         // A hot key of another program: the grab it sets off begins right behind its press.
-        Timeline{"a hot key", {{"down", kC, 1}, {"grab other"}}, kC, static_cast<std::int16_t>(0)},
+        Timeline{
+            "a hot key", {{"down", kC, 1}, {"grab other above"}}, kC, static_cast<std::int16_t>(0)},
         Timeline{"a key before an unrelated grab",
-                 {{"down", kC, 1}, {"other"}, {"grab other"}},
+                 {{"down", kC, 1}, {"other"}, {"grab other above"}},
+                 kC,
+                 static_cast<std::int16_t>(0x8001)},
+        // A prompt of another program that grabs its own window right behind a key typed on the
+        // board: no hot key could have set it off.
+        Timeline{"a key right before another window's grab",
+                 {{"down", kC, 1}, {"grab other"}},
                  kC,
                  static_cast<std::int16_t>(0x8001)},
         Timeline{"the program's own press", {{"sent", kC, 5}, {"down", kC, 5}}, kC, 0},
@@ -176,7 +186,7 @@ TEST(KeyStateModelTest, AHotKeyLeavesTheLatchesAsTheyWereBeforeIt) {
   Play(model, {{"down", vk::kLControl, 1},
                {"up", vk::kLControl, 2},
                {"down", vk::kRControl, 3},
-               {"grab other"}});
+               {"grab other above"}});
   // The earlier press is still to be read; the hot key's own is not there.
   EXPECT_EQ(model.AsyncState(vk::kControl), 1);
   EXPECT_EQ(model.AsyncState(vk::kRControl), 0);

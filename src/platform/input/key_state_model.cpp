@@ -103,9 +103,9 @@ void KeyStateModel::FocusMoved(WindowId window) {
   last_press_ = kNoSlot;
 }
 
-void KeyStateModel::KeyboardGrabBegan(bool by_another) {
+void KeyStateModel::KeyboardGrabBegan(bool by_another, bool holds_the_focus_window) {
   grab_ = by_another ? Grab::kAnother : Grab::kOwn;
-  if (by_another && last_press_ != kNoSlot) {
+  if (by_another && holds_the_focus_window && last_press_ != kNoSlot) {
     // The key heard right before set off another program's passive grab (a window manager's or
     // a desktop's hot key): it was typed into that grab.
     Slot& slot = slots_[last_press_];

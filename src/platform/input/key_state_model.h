@@ -47,8 +47,12 @@ class KeyStateModel {
   // The focus moved to `window` (0: no window, kFocusUnknown: one the desktop does not hear).
   void FocusMoved(WindowId window);
   WindowId Focus() const { return focus_; }
-  // A keyboard grab began, held by another program or by the program itself; it ended.
-  void KeyboardGrabBegan(bool by_another);
+  // A keyboard grab began, held by another program or by the program itself; it ended. A grab of
+  // a window that holds the focus window (the root, say) is how a key that another program grabbed
+  // passively takes the keyboard as it goes down (a window manager's or a desktop's hot key): if
+  // it begins right behind a press, that press was typed into it. A grab of any other window is
+  // another program's own doing, whenever it comes.
+  void KeyboardGrabBegan(bool by_another, bool holds_the_focus_window = false);
   void KeyboardGrabEnded();
   bool KeyboardGrabbed() const { return grab_ != Grab::kNone; }
   bool KeyboardGrabbedByAnother() const { return grab_ == Grab::kAnother; }

@@ -29,7 +29,12 @@ void X11FocusWatch::Handle(const XFocusChangeEvent& event) {
   // windows on the way from the one that has the focus hear it, with the grab's mode. Each of
   // them that we hear sends its own event; the first one tells.
   if (event.mode == NotifyGrab) {
-    if (!model_.KeyboardGrabbed()) GrabBegins();
+    // The focus "moves" to the grab window: up to a window that holds it (out of it to an
+    // ancestor, or into the ancestor from below), or across to another.
+    const bool to_ancestor = event.type == FocusOut
+                                 ? event.detail == NotifyAncestor || event.detail == NotifyVirtual
+                                 : event.detail == NotifyInferior;
+    if (!model_.KeyboardGrabbed()) GrabBegins(to_ancestor);
     return;
   }
   if (event.mode == NotifyUngrab) {
@@ -68,7 +73,7 @@ void X11FocusWatch::Handle(const XFocusChangeEvent& event) {
   }
 }
 
-void X11FocusWatch::GrabBegins() {
+void X11FocusWatch::GrabBegins(bool holds_the_focus_window) {
   bool another = true;
   if (grabs_.HasOwnConnection()) {
     // Who holds it is asked of the server, through the connection of the program's own windows.
@@ -83,7 +88,7 @@ void X11FocusWatch::GrabBegins() {
       another = ended;
     }
   }
-  model_.KeyboardGrabBegan(another);
+  model_.KeyboardGrabBegan(another, holds_the_focus_window);
 }
 
 WindowId X11FocusWatch::TopLevelOf(Window window) {

@@ -35,7 +35,8 @@ class X11FocusWatch {
   void Apply(WindowId focus);
 
  private:
-  void GrabBegins();
+  // A grab begins, of a window that holds the one that had the focus or not.
+  void GrabBegins(bool holds_the_focus_window);
   // The listed, known or unknown top-level window holding `window`.
   WindowId TopLevelOf(Window window);
 
