@@ -120,7 +120,7 @@ class Program {
   CalculatorSide calculator{timers, desktop, capture, g, form1, form2, form3, cursor, selection,
                             board_return, palette_confirmer};
   // What the key release queuer runs when the right button is released: the calculator's reader.
-  KeyReleaseQueuer queuer{g, form1, form2, keyboard, scanner, selection, calculator};
+  KeyReleaseQueuer queuer{g, form1, form2, keyboard, watchers, scanner, selection, calculator};
   // "Save" and "Open" of recording files.
   RecordingFiles recordings{dialogs, g, form1, start_stop, replay, clear_memory};
 

@@ -1,6 +1,7 @@
 #include "engine/key_release_queuer.h"
 
 #include "engine/key_scanner.h"
+#include "engine/modifier_watchers.h"
 #include "engine/selection_seam.h"
 #include "shared/form1.h"
 #include "shared/globals.h"
@@ -11,12 +12,14 @@
 namespace zembrin {
 
 KeyReleaseQueuer::KeyReleaseQueuer(Globals& g, Form1& form1, Form2& form2,
-                                   KeyboardPrimitives& keyboard, KeyScanner& scanner,
-                                   SelectionSeam& selection, SelectionReader& selection_reader)
+                                   KeyboardPrimitives& keyboard, ModifierWatchers& watchers,
+                                   KeyScanner& scanner, SelectionSeam& selection,
+                                   SelectionReader& selection_reader)
     : g_(g),
       form1_(form1),
       form2_(form2),
       keyboard_(keyboard),
+      watchers_(watchers),
       scanner_(scanner),
       selection_(selection),
       selection_reader_(selection_reader) {}
@@ -31,6 +34,7 @@ void KeyReleaseQueuer::Timer00_Timer() {
   if (g.BigOperatorStage == 2) {
     // The dialog has closed: what was pending then is dropped.
     f.PendingKey = 0;
+    f.PendingCtrl = 0;
     g.BigOperatorStage = 0;
     return;
   }
@@ -38,7 +42,11 @@ void KeyReleaseQueuer::Timer00_Timer() {
   const std::int16_t first = scanner_.Gore(f.PendingKey);
   const std::int16_t second = scanner_.Gore(f.PendingKey);
   if (!(first == 1 || second == 0)) return;  // still down
-  if (f.PendingKey == vk::kZ && f.CtrlHeld == 1) f.PendingKey = UserUndoCode;
+  // Z typed with Ctrl: Ctrl held now, or at a scan while Z waited, however long ago the Ctrl
+  // watch's last look let it go.
+  if (f.PendingKey == vk::kZ && (f.CtrlHeld == 1 || f.PendingCtrl == 1)) {
+    f.PendingKey = UserUndoCode;
+  }
   if (f.PendingKey != vk::kRButton) {
     if (f.PendingKey == vk::kLMenu) {
       if (f.AlphabetMode == 1) {
@@ -48,6 +56,8 @@ void KeyReleaseQueuer::Timer00_Timer() {
         f.PendingKey = LatinModeCode;
       }
     }
+    // A Shift that the Shift watch has not looked at yet, read late with the key, counts too.
+    watchers_.LookForShift();
     const bool shift_glow = f.Text7.Text() != "False";
     f.Queue.Append(DecimalText(f.PendingKey), !shift_glow && !keyboard_.CapsLockOn() ? "0" : "1");
   }
@@ -57,6 +67,7 @@ void KeyReleaseQueuer::Timer00_Timer() {
     form2_.Close();
   }
   f.PendingKey = 0;
+  f.PendingCtrl = 0;
 }
 
 }  // namespace zembrin

@@ -78,6 +78,9 @@ void KeyScanner::Timer0_Timer() {
   for (const auto& range : kScanned) {
     for (int k = range.first; k <= range.last; ++k) ZaForKey(k);
   }
+  // Ctrl held while the key waits, found by this scan or by the Ctrl watch: the queuer still
+  // knows it at the key's release, however late that is read.
+  if (form1_.PendingKey != 0 && form1_.CtrlHeld == 1) form1_.PendingCtrl = 1;
 }
 
 void KeyScanner::ZaForKey(int kakvo) {
@@ -106,6 +109,7 @@ void KeyScanner::ZaForKey(int kakvo) {
     arrows_.za3740(k);
     return;
   }
+  if (f.PendingKey != k) f.PendingCtrl = 0;
   f.PendingKey = k;
 }
 
@@ -128,6 +132,7 @@ void KeyScanner::OpenSelection() {
   f.SelectionTop = g.CurY;
   overlay.Show();
   selection_.StartStretching();
+  f.PendingCtrl = 0;
   f.PendingKey = vk::kRButton;
 }
 

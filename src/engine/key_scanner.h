@@ -1,8 +1,8 @@
 // The key scanner (Timer0): every 20 ms it polls the keys 2 to 255, less Shift, Ctrl and Left
-// Shift, and keeps the one it finds pressed as the pending key, which the key release queuer
-// turns into a queue item once the key is up again. Left Ctrl, Space, the right mouse button and
-// the arrow keys are acted on at once. The program's own synthetic keys never reach it: the
-// desktop leaves them out of the key state.
+// Shift, and keeps the one it finds pressed as the pending key, with whether Ctrl was held while
+// it waits, which the key release queuer turns into a queue item once the key is up again. Left
+// Ctrl, Space, the right mouse button and the arrow keys are acted on at once. The program's own
+// synthetic keys never reach it: the desktop leaves them out of the key state.
 #pragma once
 
 #include <cstdint>

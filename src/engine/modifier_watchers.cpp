@@ -23,14 +23,17 @@ void ModifierWatchers::Run(bool on) {
 }
 
 void ModifierWatchers::Timer13_Timer() {
+  form1_.Timer13.SetInterval(20);
+  LookForShift();
+}
+
+void ModifierWatchers::LookForShift() {
   Form1& f = form1_;
-  f.Timer13.SetInterval(20);
-  if (keyboard_.IsShiftDown()) {
-    f.Text7.SetText(keyboard_.IsShiftDown() ? "True" : "False");
-    // The afterglow counts its 250 ms from the last tick that found Shift down.
-    f.Timer20.SetEnabled(false);
-    f.Timer20.SetEnabled(true);
-  }
+  if (!keyboard_.ShiftDownOrPressed()) return;
+  f.Text7.SetText("True");
+  // The afterglow counts its 250 ms from the last look that found Shift.
+  f.Timer20.SetEnabled(false);
+  f.Timer20.SetEnabled(true);
 }
 
 void ModifierWatchers::Timer20_Timer() {

@@ -17,6 +17,10 @@ class ModifierWatchers {
   // The Shift and Ctrl watches on or off, with writing as a whole.
   void Run(bool on);
   void Timer13_Timer();  // the Shift watch
+  // The Shift watch's look, also taken by the release queuer right before it gives a key its
+  // case: Shift down, or pressed and let go since the last look, makes Text7 "True" for the next
+  // 250 ms. So a key typed with Shift is upper case however late the ticks run.
+  void LookForShift();
   void Timer20_Timer();  // the end of the Shift afterglow
   void Timer14_Timer();  // the Ctrl watch
   // The key scanner found a press of Left Ctrl, perhaps already let go: the same as a tick of the

@@ -27,7 +27,8 @@ StrokePlayers::StrokePlayers(Desktop& desktop, Globals& g, Form1& form1,
       cursor_(cursor),
       board_(board),
       history_(history),
-      finisher_(finisher) {}
+      finisher_(finisher),
+      moves_(desktop) {}
 
 void StrokePlayers::AddStep(int q) {
   Globals& g = g_;
@@ -36,7 +37,7 @@ void StrokePlayers::AddStep(int q) {
   g.CurY = AddHalfStep(g.CurY, g.GlyphY.at(i));
 }
 
-void StrokePlayers::CursorToPen() { desktop_.SetCursorPos(g_.CurX, g_.CurY); }
+void StrokePlayers::CursorToPen() { moves_.MoveTo({g_.CurX, g_.CurY}); }
 
 void StrokePlayers::PressOnBoard() {
   if (!desktop_.ClientUnderCursor(g_.TargetWindow)) return;
@@ -63,6 +64,7 @@ Timer& StrokePlayers::Player(GlyphStrokeMode mode) {
 }
 
 void StrokePlayers::Play(GlyphStrokeMode mode) {
+  moves_.Begin({g_.CurX, g_.CurY});
   Timer& player = Player(mode);
   player.SetInterval(50);
   player.SetEnabled(true);
@@ -99,6 +101,8 @@ bool StrokePlayers::Tick(Timer& player, int slow_interval, void (StrokePlayers::
   Form1& f = form1_;
   if (!board_.DrawOrLeave()) return false;
   if (keyboard_.IsShiftDown()) return false;
+  // The last step has not reached the cursor yet: one more now would be joined to it.
+  if (moves_.LastMoveWaits()) return false;
   const int q = f.StrokeStep;
   if (q == -1) {
     MoveBy(0);
@@ -184,11 +188,18 @@ void StrokePlayers::TwentyStepStep(int q) {
 
 void StrokePlayers::Ednakvo() {
   Form1& f = form1_;
-  const Globals& g = g_;
+  Globals& g = g_;
   for (int i = 0; i < 3; ++i) {
     const int s = f.StrokeStep;
     if (s > 2 && s < 19 && s != 10) {
+      // The pen follows a cursor that something else moved, but not one that has yet to carry
+      // out the last step.
+      const std::int16_t pen_x = g.CurX, pen_y = g.CurY;
       cursor_.ReadPen();
+      if (moves_.Behind({g.CurX, g.CurY})) {
+        g.CurX = pen_x;
+        g.CurY = pen_y;
+      }
       const auto next = static_cast<std::size_t>(s + 1);
       if (g.GlyphX[next] == 0 && g.GlyphY[next] == 0) f.StrokeStep = s + 1;
     }

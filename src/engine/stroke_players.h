@@ -2,9 +2,12 @@
 // pressing and releasing the left button, and start the glyph finisher at their last step. Each
 // tick first makes sure the board is still in front; a glyph is let go when it is not. A stroke
 // is pressed only where the board's own client area is under the cursor; elsewhere it passes in
-// the air, and the glyph's record keeps only the strokes that reached the board.
+// the air, and the glyph's record keeps only the strokes that reached the board. A step waits
+// until the cursor has got where the step before put it, so that a pointer the window manager
+// holds after a press changes neither the strokes nor where the glyph ends.
 #pragma once
 
+#include "engine/player_cursor.h"
 #include "glyphs/glyph_table.h"
 
 namespace zembrin {
@@ -41,9 +44,9 @@ class StrokePlayers {
 
  private:
   Timer& Player(GlyphStrokeMode mode);
-  // The tick every player shares: the board and Shift checks, the move to the first point (step
-  // -1), the press (step 0), then `step` for the player's own steps. False when the board or
-  // Shift held the tick back.
+  // The tick every player shares: the board and Shift checks, the wait for the last move, the
+  // move to the first point (step -1), the press (step 0), then `step` for the player's own
+  // steps. False when the board, Shift or the last move held the tick back.
   bool Tick(Timer& player, int slow_interval, void (StrokePlayers::*step)(int q));
   void OneStrokeStep(int q);
   void TwoStrokeStep(int q);
@@ -66,6 +69,7 @@ class StrokePlayers {
   BoardInFront& board_;
   HistorySteps& history_;
   GlyphFinisher& finisher_;
+  PlayerCursor moves_;
 };
 
 }  // namespace zembrin

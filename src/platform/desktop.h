@@ -74,7 +74,10 @@ class Desktop {
  public:
   virtual ~Desktop() = default;
 
-  // Cursor. SetCursorPos keeps the cursor on the screen. GetCursorPos returns false when the
+  // Cursor. SetCursorPos keeps the cursor on the screen. A move may be carried out later than
+  // it is asked for: a window manager that holds the pointer after a press on a window, until it
+  // has handled the press, keeps it where it was pressed, and the moves asked for meanwhile then
+  // happen as one. GetCursorPos tells where the cursor stands now; it returns false when the
   // query failed, leaving the point as it was.
   virtual void SetCursorPos(int x, int y) = 0;
   virtual bool GetCursorPos(ScreenPoint& point) = 0;

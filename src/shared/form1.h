@@ -140,10 +140,11 @@ class Form1 : public Form {
   double LineStartX = 0, LineStartY = 0;
   int LastEndX = 0, LastEndY = 0;
 
-  // Keyboard capture: the key that waits for its release (0 none), the Ctrl state, and the arrow
-  // step in half pixels (2.5 or 10 pixels) with the number of accelerator ticks that found an
-  // arrow key down.
+  // Keyboard capture: the key that waits for its release (0 none) and whether Ctrl was held at a
+  // scan while it waited, the Ctrl state, and the arrow step in half pixels (2.5 or 10 pixels)
+  // with the number of accelerator ticks that found an arrow key down.
   int PendingKey = 0;
+  int PendingCtrl = 0;
   int CtrlHeld = 0;
   HalfPixels ArrowStep = 5;
   int ArrowRepeat = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine_fixture.h"
+#include "glyphs/glyph_play.h"
 
 namespace zembrin {
 namespace {
@@ -193,6 +196,40 @@ TEST_F(StrokePlayersTest, EndActionsFixTheRememberedPointAndTheFractionOrigin) {
   StartGlyph(7, 700, 300);
   host.Advance(400);
   EXPECT_EQ(p.form1.MarkX, 549);
+}
+
+// A window manager that holds the pointer for a while after each press, as one that focuses a
+// window on a click does until it has handled the press (longer on a loaded machine): every glyph
+// is still drawn point by point and ends where it ends without the hold, whichever player draws
+// it and however long the hold lasts.
+TEST_F(StrokePlayersTest, APointerHeldAfterEachPressChangesNoStrokeAndNoEnd) {
+  const struct {
+    int table;
+    const char* what;
+  } glyphs[] = {
+      {13, "digit 1, one stroke"},
+      {1, "plus sign, two strokes of ten steps"},
+      {50, "capital A, twenty steps"},
+      {216, "integral sign, twenty steps"},
+  };
+  for (const int hold : {10, 30, 70, 150}) {
+    for (const auto& glyph : glyphs) {
+      SCOPED_TRACE(std::string(glyph.what) + ", held " + std::to_string(hold) + " ms");
+      desk.HoldPointerAfterPresses(hold);
+      board.strokes.clear();
+      const ScreenPoint start{300, 400};
+      StartGlyph(glyph.table, start.x, start.y);
+      host.Advance(3000);
+      const GlyphPlay play = PlayGlyph(lib.At(glyph.table), start);
+      ASSERT_EQ(board.strokes.size(), play.strokes.size());
+      for (std::size_t i = 0; i < play.strokes.size(); ++i) {
+        EXPECT_EQ(board.strokes[i].points, play.strokes[i]) << "stroke " << i;
+      }
+      EXPECT_EQ(p.form1.WriterBusy, 0);
+      EXPECT_EQ((ScreenPoint{p.form1.LastEndX, p.form1.LastEndY}), play.end);
+      EXPECT_EQ(desk.Cursor(), play.end);
+    }
+  }
 }
 
 }  // namespace

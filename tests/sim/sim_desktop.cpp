@@ -50,16 +50,71 @@ SimDesktop::SimDesktop(const TimerHost& clock, ScreenRect screen) : clock_(clock
   });
 }
 
-void SimDesktop::SetCursorPos(int x, int y) { MoveTo(EventSource::Program, x, y); }
+void SimDesktop::SetCursorPos(int x, int y) {
+  LetPointerGoIfDue();
+  if (PointerHeld()) {
+    // Moves one after another wait as one: the last.
+    if (!held_pointer_events_.empty() && held_pointer_events_.back().kind == EventKind::Move) {
+      held_pointer_events_.back() = {EventKind::Move, x, y};
+    } else {
+      held_pointer_events_.push_back({EventKind::Move, x, y});
+    }
+    return;
+  }
+  MoveTo(EventSource::Program, x, y);
+}
 
 bool SimDesktop::GetCursorPos(ScreenPoint& point) {
+  LetPointerGoIfDue();
   if (fail_cursor_queries_) return false;
   point = cursor_;
   return true;
 }
 
-void SimDesktop::LeftButtonDown() { ButtonDown(EventSource::Program); }
-void SimDesktop::LeftButtonUp() { ButtonUp(EventSource::Program); }
+void SimDesktop::LeftButtonDown() {
+  LetPointerGoIfDue();
+  if (PointerHeld()) {
+    held_pointer_events_.push_back({EventKind::LeftDown});
+    return;
+  }
+  ButtonDown(EventSource::Program);
+  HoldPointerAfterPress();
+}
+
+void SimDesktop::LeftButtonUp() {
+  LetPointerGoIfDue();
+  if (PointerHeld()) {
+    held_pointer_events_.push_back({EventKind::LeftUp});
+    return;
+  }
+  ButtonUp(EventSource::Program);
+}
+
+void SimDesktop::HoldPointerAfterPress() {
+  if (hold_after_press_ > 0 && ClientAtCursor() != 0) {
+    pointer_held_until_ = clock_.Now() + hold_after_press_;
+  }
+}
+
+void SimDesktop::LetPointerGoIfDue() {
+  if (!PointerHeld() || clock_.Now() < pointer_held_until_) return;
+  pointer_held_until_ = -1;
+  std::size_t i = 0;
+  // A press carried out now may start a hold of its own, which keeps the rest waiting.
+  for (; i < held_pointer_events_.size() && !PointerHeld(); ++i) {
+    const HeldPointerEvent& e = held_pointer_events_[i];
+    if (e.kind == EventKind::Move) {
+      MoveTo(EventSource::Program, e.x, e.y);
+    } else if (e.kind == EventKind::LeftDown) {
+      ButtonDown(EventSource::Program);
+      HoldPointerAfterPress();
+    } else {
+      ButtonUp(EventSource::Program);
+    }
+  }
+  held_pointer_events_.erase(held_pointer_events_.begin(),
+                             held_pointer_events_.begin() + static_cast<std::ptrdiff_t>(i));
+}
 
 std::int16_t SimDesktop::GetAsyncKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
@@ -397,6 +452,7 @@ WindowId SimDesktop::ClientAtCursor() const {
 }
 
 bool SimDesktop::ClientUnderCursor(WindowId window) {
+  LetPointerGoIfDue();
   return window != 0 && ClientAtCursor() == window;
 }
 

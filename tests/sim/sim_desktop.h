@@ -143,6 +143,13 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void UserMoveWindow(WindowId window, int left, int top);
   // Makes the cursor query fail until called again with false.
   void FailCursorQueries(bool fail) { fail_cursor_queries_ = fail; }
+  // A window manager that takes the pointer at each press of the program's on a window and lets
+  // it go `ms` later, as one that focuses a window on a click holds the pointer frozen until it
+  // has handled the press (0: none, the default). Meanwhile the pointer stays where it was
+  // pressed, and what the program sends it waits: at the first query or event after the end of
+  // the hold, its moves and button events happen in order, the moves before each button event
+  // merged into the last of them, as a server keeps the motion of a frozen pointer.
+  void HoldPointerAfterPresses(int ms) { hold_after_press_ = ms; }
   // The program's next press of `vk` goes down and then fails (TickFailure), as a step that
   // breaks off half-way.
   void FailProgramKeyDown(int vk) { fail_key_down_ = vk; }
@@ -211,6 +218,16 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   void MoveTo(EventSource source, int x, int y);
   void ButtonDown(EventSource source);
   void ButtonUp(EventSource source);
+  // The program's moves and button events while the window manager holds the pointer.
+  struct HeldPointerEvent {
+    EventKind kind;  // Move, LeftDown or LeftUp
+    int x = 0, y = 0;
+  };
+  // Carries out what waited for the pointer, once the hold has ended.
+  void LetPointerGoIfDue();
+  // The press that just went down on a window starts a hold, where the window manager takes one.
+  void HoldPointerAfterPress();
+  bool PointerHeld() const { return pointer_held_until_ >= 0; }
   Window* Find(WindowId window);
   const Window* Find(WindowId window) const;
   // The window whose client area is under the cursor with nothing above it there; 0 on a
@@ -223,6 +240,9 @@ class SimDesktop : public Desktop, public WindowSystem, public ScreenCapture {
   ScreenRect primary_;
   ScreenPoint cursor_;
   bool fail_cursor_queries_ = false;
+  int hold_after_press_ = 0;
+  std::int64_t pointer_held_until_ = -1;  // -1: the pointer is free
+  std::vector<HeldPointerEvent> held_pointer_events_;
   bool keyboard_grabbed_ = false;
   bool pointer_grabbed_ = false;
   int fail_key_down_ = 0;

@@ -488,6 +488,45 @@ TEST(SimDesktop, ABoardRecordsWhatIsDrawnWhileTheButtonIsHeld) {
   }
 }
 
+// A window manager that holds the pointer after the program's press on a window: the pointer
+// stays where it was pressed, the moves sent meanwhile are joined into the last, and everything
+// sent is carried out in order once the hold is over; the press it then makes is held again.
+TEST(SimDesktop, APointerHeldAfterAPressCarriesOutWhatWaitedWhenLetGo) {
+  VirtualTimerHost h;
+  SimDesktop d(h);
+  RecordingBoard& board = d.AddBoard("Board", {100, 100, 400, 300});
+  d.HoldPointerAfterPresses(30);
+  d.SetCursorPos(150, 150);
+  d.LeftButtonDown();
+  d.SetCursorPos(160, 150);
+  d.SetCursorPos(170, 150);
+  ScreenPoint at;
+  ASSERT_TRUE(d.GetCursorPos(at));
+  EXPECT_EQ(at, (ScreenPoint{150, 150}));
+  d.LeftButtonUp();
+  d.SetCursorPos(200, 200);
+  d.LeftButtonDown();
+  d.SetCursorPos(210, 200);
+  h.AdvanceTo(29);
+  ASSERT_TRUE(d.GetCursorPos(at));
+  EXPECT_EQ(at, (ScreenPoint{150, 150}));
+  h.AdvanceTo(30);
+  ASSERT_TRUE(d.GetCursorPos(at));
+  EXPECT_EQ(at, (ScreenPoint{200, 200}));  // held again by the second press
+  h.AdvanceTo(60);
+  ASSERT_TRUE(d.GetCursorPos(at));
+  EXPECT_EQ(at, (ScreenPoint{210, 200}));
+  EXPECT_EQ(StrokesOf(board),
+            (std::vector<Points>{{{150, 150}, {170, 150}}, {{200, 200}, {210, 200}}}));
+  // A press beside every window is held by no window manager.
+  d.LeftButtonUp();
+  d.SetCursorPos(50, 50);
+  d.LeftButtonDown();
+  d.SetCursorPos(60, 50);
+  ASSERT_TRUE(d.GetCursorPos(at));
+  EXPECT_EQ(at, (ScreenPoint{60, 50}));
+}
+
 TEST(SimDesktop, APressThatMissesTheBoardDrawsNothingOnIt) {
   struct Case {
     const char* what;

@@ -102,5 +102,26 @@ TEST(VirtualTimerHost, ATickMayScheduleAnActionThatRunsInTheSameAdvance) {
   EXPECT_EQ(done, (Times{23}));
 }
 
+// A hold of the ticks: what the user does still happens at its time; at the hold's end every
+// timer that came due ticks once, in the order it came due, and goes on one interval later.
+TEST(VirtualTimerHost, HeldTicksRunOnceEachAtTheHoldsEndInTheOrderTheyCameDue) {
+  VirtualTimerHost host;
+  std::vector<std::string> log;
+  Timer fast(host, "fast", 20);
+  Timer slow(host, "slow", 50);
+  fast.OnTick = [&] { log.push_back("fast@" + std::to_string(host.Now())); };
+  slow.OnTick = [&] { log.push_back("slow@" + std::to_string(host.Now())); };
+  host.AdvanceTo(25);
+  slow.SetEnabled(true);  // due at 75
+  host.AdvanceTo(30);
+  fast.SetEnabled(true);  // due at 50, 70, 90 ...
+  host.At(60, [&] { log.push_back("key@60"); });
+  host.At(200, [&] { log.push_back("key@200"); });
+  host.HoldTicksUntil(200);
+  host.AdvanceTo(240);
+  EXPECT_EQ(log, (std::vector<std::string>{"key@60", "key@200", "fast@200", "slow@200", "fast@220",
+                                           "fast@240"}));
+}
+
 }  // namespace
 }  // namespace zembrin

@@ -18,6 +18,10 @@ void VirtualTimerHost::At(std::int64_t t, std::function<void()> action) {
   actions_.push_back(Action{t, NextSequence(), std::move(action)});
 }
 
+std::int64_t VirtualTimerHost::TickTime(const Timer& timer) const {
+  return std::max(timer.Due(), held_until_);
+}
+
 void VirtualTimerHost::AdvanceTo(std::int64_t t) {
   for (;;) {
     // The earliest action due by t.
@@ -28,16 +32,18 @@ void VirtualTimerHost::AdvanceTo(std::int64_t t) {
         action = it;
       }
     }
-    // The earliest timer due by t.
+    // The earliest timer that may tick by t; those held tick in the order they came due.
     Timer* next = nullptr;
     for (Timer* timer : timers_) {
-      if (timer->Interval() <= 0 || timer->Due() > t) continue;
-      if (next == nullptr || timer->Due() < next->Due() ||
-          (timer->Due() == next->Due() && timer->Sequence() < next->Sequence())) {
+      if (timer->Interval() <= 0 || TickTime(*timer) > t) continue;
+      if (next == nullptr || TickTime(*timer) < TickTime(*next) ||
+          (TickTime(*timer) == TickTime(*next) &&
+           (timer->Due() < next->Due() ||
+            (timer->Due() == next->Due() && timer->Sequence() < next->Sequence())))) {
         next = timer;
       }
     }
-    if (action != actions_.end() && (next == nullptr || action->due <= next->Due())) {
+    if (action != actions_.end() && (next == nullptr || action->due <= TickTime(*next))) {
       now_ = std::max(now_, action->due);
       std::function<void()> run = std::move(action->run);
       actions_.erase(action);
@@ -45,7 +51,7 @@ void VirtualTimerHost::AdvanceTo(std::int64_t t) {
       continue;
     }
     if (next == nullptr) break;
-    now_ = std::max(now_, next->Due());
+    now_ = std::max(now_, TickTime(*next));
     next->Fire();
   }
   now_ = std::max(now_, t);

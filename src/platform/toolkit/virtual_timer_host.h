@@ -24,13 +24,22 @@ class VirtualTimerHost : public TimerHost {
   // as ticks run before them, in the order they were added.
   void At(std::int64_t t, std::function<void()> action);
 
+  // No tick runs before time t, as when a loaded machine does not let the program run: the
+  // actions due meanwhile (what the user does) still happen at their times. At t, every timer
+  // that came due meanwhile ticks once, in order of due time, then switch-on order, and its next
+  // tick follows one interval after that late one.
+  void HoldTicksUntil(std::int64_t t) { held_until_ = t; }
+
  private:
   struct Action {
     std::int64_t due;
     std::uint64_t seq;
     std::function<void()> run;
   };
+  // When a timer may tick: when it is due, or at the end of a hold.
+  std::int64_t TickTime(const Timer& timer) const;
   std::int64_t now_ = 0;
+  std::int64_t held_until_ = 0;
   std::vector<Timer*> timers_;
   std::vector<Action> actions_;
 };
