@@ -6,6 +6,8 @@
 // such a reading for the pen.
 #pragma once
 
+#include <vector>
+
 #include "platform/desktop.h"
 
 namespace zembrin {
@@ -18,17 +20,24 @@ class PlayerCursor {
   void Begin(ScreenPoint pen);
   // The cursor to `to`.
   void MoveTo(ScreenPoint to);
-  // Whether `reading` shows the cursor still where the move before the last one left it: the last
-  // move has not been carried out yet. Never for a last move the cursor cannot reach (the screen
-  // keeps the cursor on it), nor for a move that went nowhere.
+  // Whether `reading` shows the cursor still where one of the moves before the last left it, and
+  // it has not been seen where the last one goes since: the last move has not been carried out
+  // yet. Never for a last move the cursor cannot reach (the screen keeps the cursor on it).
   bool Behind(ScreenPoint reading);
-  // The same, asked of the desktop now; false when the reading fails.
+  // The same, asked of the desktop now; false when the reading fails, and once the players have
+  // waited a second's worth of steps since the cursor was last seen where they put it: a cursor
+  // that cannot get there (a corner no monitor shows) or a window manager that never lets go
+  // holds no glyph for ever.
   bool LastMoveWaits();
 
  private:
+  static constexpr int kMostWaits = 50;
+  static constexpr std::size_t kMostKept = 64;
   Desktop& desktop_;
-  ScreenPoint from_;
-  ScreenPoint to_;
+  // Where the cursor was last seen where it was put, then the moves sent since, oldest first;
+  // the last is where the last move goes.
+  std::vector<ScreenPoint> sent_;
+  int waits_ = 0;
 };
 
 }  // namespace zembrin

@@ -232,5 +232,19 @@ TEST_F(StrokePlayersTest, APointerHeldAfterEachPressChangesNoStrokeAndNoEnd) {
   }
 }
 
+// A pointer that is never let go holds the glyph for a second's worth of steps, not for ever;
+// the glyph then ends where it ends without the hold.
+TEST_F(StrokePlayersTest, APointerNeverLetGoHoldsTheGlyphOnlyForAWhile) {
+  desk.HoldPointerAfterPresses(1'000'000);
+  StartGlyph(216, 300, 400);
+  host.Advance(1000);
+  EXPECT_TRUE(p.players.Playing());
+  host.Advance(1000);
+  EXPECT_FALSE(p.players.Playing());
+  EXPECT_EQ(p.form1.WriterBusy, 0);
+  const GlyphPlay play = PlayGlyph(lib.At(216), {300, 400});
+  EXPECT_EQ((ScreenPoint{p.form1.LastEndX, p.form1.LastEndY}), play.end);
+}
+
 }  // namespace
 }  // namespace zembrin
