@@ -47,9 +47,11 @@ TEST_F(X11DesktopTest, KeysFromElsewhereLatchAndShowWhileTheyAreDown) {
   EXPECT_EQ(static_cast<std::uint16_t>(desktop->GetAsyncKeyState(65)), 0x8000u);
   user->KeyUp(65);
   EXPECT_TRUE(WaitFor([&] { return desktop->GetAsyncKeyState(65) == 0; }));
-  // A tap between two queries is still seen once.
+  // A tap between two queries is still seen once (both of its events are on their way before
+  // the query).
   user->KeyDown(66);
   user->KeyUp(66);
+  XSync(user->display(), False);
   EXPECT_TRUE(WaitFor([&] { return desktop->GetAsyncKeyState(66) == 1; }));
   EXPECT_EQ(desktop->GetAsyncKeyState(66), 0);
   // Either Shift answers for 16.
@@ -385,6 +387,8 @@ TEST_F(X11DesktopTest, AnotherProgramsPointerGrabGetsNoPressHoweverLongAndWhenev
     if (!desktop->ClientUnderCursor(board.window())) return false;
     desktop->LeftButtonDown();
     desktop->LeftButtonUp();
+    // The server has the stroke before the menu may grab, as a menu opened by a click has.
+    XSync(desktop->display(), False);
     return true;
   };
   // A long grab, begun after a release.
@@ -437,6 +441,12 @@ class ManagedWindow {
   void TakeFocus() {
     XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
     XSync(display_, False);
+  }
+  bool HasFocus() {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus == window_;
   }
 
  private:
@@ -562,8 +572,10 @@ TEST_F(X11DesktopTest, KeysTypedIntoAnotherProgramsGrabNeverCountHoweverLateThey
     EXPECT_FALSE(latched(66));
   }
 
-  // After the grab, with the focus back on the board: the keys count again.
-  board.TakeFocus();
+  // Once the prompt has gone, the window manager hands the focus on by way of a window of its
+  // own to the window it had last, the board; keys typed on the way go to neither. After the
+  // grab, with the focus back on the board, the keys count again.
+  ASSERT_TRUE(WaitFor([&] { return board.HasFocus(); }));
   tap(65);
   tap(67);
   EXPECT_TRUE(WaitFor([&] { return latched(65); }));
