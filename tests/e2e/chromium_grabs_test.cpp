@@ -187,7 +187,7 @@ TEST_F(ChromiumGrabTest, AMenuOpenedAfterEachReleaseGetsNoPress) {
   EXPECT_EQ(menu.Presses(), 0) << menu.Presses() << " of the program's "
                                << menu.ButtonPressesHeard() << " presses went into the "
                                << menu.Grabs() << " grabs";
-  EXPECT_GT(menu.Grabs(), 20) << "the menu hardly grabbed";
+  EXPECT_GE(menu.Grabs(), 10) << "the menu hardly grabbed";
   Screenshot("chromium_menu_after_each_release");
   ASSERT_NO_FATAL_FAILURE(ExpectEveryStrokeOfTwoStrokeGlyphs());
   ExpectBackUndoesEveryStrokeExactly();

@@ -191,9 +191,26 @@ TEST_F(FullScreenBoardTest, AMinimiseOfTheMainWindowLeavesTheFullScreenBoardAlon
   ASSERT_TRUE(session.WaitForWindows([&] { return desktop->ForegroundWindow() == board; }));
   ASSERT_NO_FATAL_FAILURE(BoardFullScreenInFront());
   ASSERT_TRUE(session.WaitForWindows([&] { return MainInSight(); }, seconds(5)));
+  // The window manager's answer is told by the WM_STATE it sets, heard as an event: the program
+  // may bring the main window back a few milliseconds after it was minimised.
+  Display* watch = XOpenDisplay(nullptr);
+  ASSERT_NE(watch, nullptr);
+  for (WindowId w : {main, board}) XSelectInput(watch, static_cast<Window>(w), PropertyChangeMask);
+  XSync(watch, False);
   XIconifyWindow(X(), static_cast<Window>(main), DefaultScreen(X()));
   XFlush(X());
-  ASSERT_TRUE(session.WaitForWindows([&] { return Minimised(main) || Minimised(board); }));
+  const Atom wm_state = XInternAtom(watch, "WM_STATE", False);
+  bool answered = false;
+  const bool heard = session.WaitForWindows([&] {
+    while (!answered && XPending(watch) > 0) {
+      XEvent event;
+      XNextEvent(watch, &event);
+      answered = event.type == PropertyNotify && event.xproperty.atom == wm_state;
+    }
+    return answered;
+  });
+  XCloseDisplay(watch);
+  ASSERT_TRUE(heard) << "the window manager did not minimise either window";
   EXPECT_TRUE(session.WaitForWindows(
       [&] { return !Minimised(board) && ClientAt(Centre(board)) == board; }, seconds(5)))
       << "the board is minimised: " << Minimised(board);
