@@ -570,10 +570,14 @@ TEST_F(SideWindowsTest, AfterTheStopwatchWritingGoesOnWhereItStopped) {
 TEST_F(SideWindowsTest, TheStopwatchCountsUnderAMessageBoxAndAnsweringTheBoxClosesNothing) {
   const WindowId stopwatch = OpenStopwatch();
   ASSERT_NE(stopwatch, 0u);
+  ASSERT_TRUE(session.WaitUntilShown(stopwatch));
+  const Bitmap stopped = Seconds(stopwatch);
   ClickAt(OnWindow(stopwatch, 480 + 1575 / 2, 840 + 495 / 2));  // "Start timer"
   EXPECT_TRUE(WaitFor([&] { return desktop->ForegroundWindow() == board; }, seconds(3)));
   std::this_thread::sleep_for(milliseconds(1500));  // the click at the pen
   SettledStrokes();
+  ASSERT_TRUE(WaitFor([&] { return !(Seconds(stopwatch).pixels == stopped.pixels); }, seconds(5)))
+      << "the stopwatch did not start";
   for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE("message box " + std::to_string(round + 1));
     ClickAt(MainControl("Command32"));  // ->F8 explains itself in a message box
